@@ -1,0 +1,28 @@
+#include "platform/ui/Application.h"
+
+#include "platform/core/Exception.h"
+#include "platform/ui/Dialogs.h"
+
+namespace veq {
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    bool handled = false;
+    RunGuarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+void HandleException(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        ShowException(ExceptionMessage(e));
+    } catch (...) {
+        ShowException(QStringLiteral("Error desconocido"));
+    }
+}
+
+} // namespace veq

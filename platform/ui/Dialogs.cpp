@@ -1,0 +1,107 @@
+#include "platform/ui/Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace veq {
+
+namespace {
+MessageRecorder*& currentRecorder()
+{
+    static MessageRecorder* recorder = nullptr;
+    return recorder;
+}
+
+QString kindCaption(TMsgDlgType kind)
+{
+    switch (kind) {
+    case TMsgDlgType::mtWarning: return QStringLiteral("Advertencia");
+    case TMsgDlgType::mtError: return QStringLiteral("Error");
+    case TMsgDlgType::mtInformation: return QStringLiteral("Información");
+    case TMsgDlgType::mtConfirmation: return QStringLiteral("Confirmación");
+    case TMsgDlgType::mtCustom: break;
+    }
+    return QCoreApplication::applicationName();
+}
+
+QMessageBox::Icon kindIcon(TMsgDlgType kind)
+{
+    switch (kind) {
+    case TMsgDlgType::mtWarning: return QMessageBox::Warning;
+    case TMsgDlgType::mtError: return QMessageBox::Critical;
+    case TMsgDlgType::mtInformation: return QMessageBox::Information;
+    case TMsgDlgType::mtConfirmation: return QMessageBox::Question;
+    case TMsgDlgType::mtCustom: break;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+MessageRecorder::MessageRecorder() : FPrevious(currentRecorder()) { currentRecorder() = this; }
+MessageRecorder::~MessageRecorder() { currentRecorder() = FPrevious; }
+
+std::vector<QString> MessageRecorder::texts() const
+{
+    std::vector<QString> out;
+    for (const auto& m : messages)
+        out.push_back(m.text);
+    return out;
+}
+
+int ShowModalMessage(const MessageRecord& message)
+{
+    if (MessageRecorder* r = currentRecorder()) {
+        r->messages.push_back(message);
+        return r->responder ? r->responder(message) : r->answer;
+    }
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return mrOk;
+
+    QMessageBox box(kindIcon(message.kind), message.title, message.text);
+    struct Choice { TMsgDlgBtn flag; const char* text; QMessageBox::ButtonRole role; int result; };
+    static const Choice choices[] = {
+        {mbYes, "&Sí", QMessageBox::YesRole, mrYes},
+        {mbNo, "&No", QMessageBox::NoRole, mrNo},
+        {mbOK, "Aceptar", QMessageBox::AcceptRole, mrOk},
+        {mbCancel, "Cancelar", QMessageBox::RejectRole, mrCancel},
+        {mbAbort, "&Anular", QMessageBox::DestructiveRole, mrAbort},
+        {mbRetry, "&Reintentar", QMessageBox::ActionRole, mrRetry},
+        {mbIgnore, "&Ignorar", QMessageBox::ActionRole, mrIgnore},
+    };
+    std::vector<std::pair<QAbstractButton*, int>> made;
+    for (const Choice& c : choices) {
+        if (message.buttons & c.flag)
+            made.emplace_back(box.addButton(QString::fromUtf8(c.text), c.role), c.result);
+    }
+    if (made.empty())
+        made.emplace_back(box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole), mrOk);
+    box.exec();
+    for (auto& [button, result] : made) {
+        if (box.clickedButton() == button)
+            return result;
+    }
+    return mrCancel;
+}
+
+int MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons)
+{
+    return ShowModalMessage({kindCaption(kind), text, kind, buttons});
+}
+
+void ShowMessage(const QString& text)
+{
+    ShowModalMessage({QCoreApplication::applicationName(), text, TMsgDlgType::mtCustom, mbOK});
+}
+
+int MessageBox(const QString& text, const QString& caption, TMsgDlgType kind, TMsgDlgButtons buttons)
+{
+    return ShowModalMessage({caption, text, kind, buttons});
+}
+
+void ShowException(const QString& message)
+{
+    ShowModalMessage({QCoreApplication::applicationName(), message, TMsgDlgType::mtError, mbOK});
+}
+
+} // namespace veq

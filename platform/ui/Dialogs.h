@@ -1,0 +1,66 @@
+#pragma once
+// Every modal message of the program passes through here, so that tests can
+// record what was said instead of blocking on a dialog.
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace veq {
+
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+
+// Button sets, combined with '|'.
+enum TMsgDlgBtn : unsigned {
+    mbYes = 1u << 0,
+    mbNo = 1u << 1,
+    mbOK = 1u << 2,
+    mbCancel = 1u << 3,
+    mbAbort = 1u << 4,
+    mbRetry = 1u << 5,
+    mbIgnore = 1u << 6,
+};
+using TMsgDlgButtons = unsigned;
+
+enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+
+struct MessageRecord {
+    QString title;
+    QString text;
+    TMsgDlgType kind;
+    TMsgDlgButtons buttons;
+};
+
+// A message box with the kind's own caption (MessageDlg of the forms).
+int MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons);
+// A plain box with the application title as caption and an OK button.
+void ShowMessage(const QString& text);
+// A box with an explicit caption (which may be empty).
+int MessageBox(const QString& text, const QString& caption, TMsgDlgType kind, TMsgDlgButtons buttons);
+// The error dialog: error icon, OK, the application title as caption.
+void ShowException(const QString& message);
+
+// The one place every message goes through; returns the modal result.
+int ShowModalMessage(const MessageRecord& message);
+
+// While alive, messages are appended here instead of being shown; each one is
+// answered with `answer` (or by `responder` when set).
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    std::vector<MessageRecord> messages;
+    int answer = mrOk;
+    std::function<int(const MessageRecord&)> responder;
+
+    // Texts said so far, in order.
+    std::vector<QString> texts() const;
+    void clear() { messages.clear(); }
+
+private:
+    MessageRecorder* FPrevious;
+};
+
+} // namespace veq
