@@ -1,0 +1,353 @@
+#include "platform/core/SimpleXML.h"
+
+#include "platform/core/Cp1252.h"
+#include "platform/core/Exception.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <cstring>
+
+namespace veq {
+
+namespace {
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+bool SameName(const char* a, const char* b)
+{
+    for (; *a && *b; ++a, ++b) {
+        if (LowerAscii(*a) != LowerAscii(*b))
+            return false;
+    }
+    return *a == *b;
+}
+
+// A namespace prefix is not part of an attribute's name.
+const char* LocalName(const char* name)
+{
+    const char* colon = std::strchr(name, ':');
+    return colon ? colon + 1 : name;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool StartsWith(const QByteArray& b, int pos, const char* s)
+{
+    const int n = int(std::strlen(s));
+    return pos + n <= b.size() && std::memcmp(b.constData() + pos, s, size_t(n)) == 0;
+}
+
+[[noreturn]] void ParseError(const QString& what, int offset)
+{
+    throw EParseError(QStringLiteral("Error de formato XML: %1 (posición %2)").arg(what).arg(offset));
+}
+
+// Before the root only blanks, the declaration, comments, a document type and
+// processing instructions may stand. Returns false when no root follows.
+bool CheckProlog(const QByteArray& b)
+{
+    int pos = 0;
+    const int size = b.size();
+    while (pos < size) {
+        const char c = b.at(pos);
+        if (IsBlank(c)) {
+            ++pos;
+        } else if (StartsWith(b, pos, "<?")) {
+            const int end = b.indexOf("?>", pos + 2);
+            if (end < 0)
+                ParseError(QStringLiteral("se esperaba \"?>\""), pos);
+            pos = end + 2;
+        } else if (StartsWith(b, pos, "<!--")) {
+            const int end = b.indexOf("-->", pos + 4);
+            if (end < 0)
+                ParseError(QStringLiteral("se esperaba \"-->\""), pos);
+            pos = end + 3;
+        } else if (StartsWith(b, pos, "<!DOCTYPE")) {
+            int depth = 0;
+            int i = pos + 9;
+            for (; i < size; ++i) {
+                if (b.at(i) == '[')
+                    ++depth;
+                else if (b.at(i) == ']')
+                    --depth;
+                else if (b.at(i) == '>' && depth <= 0)
+                    break;
+            }
+            if (i >= size)
+                ParseError(QStringLiteral("se esperaba \">\""), pos);
+            pos = i + 1;
+        } else if (c == '<') {
+            return true;
+        } else {
+            ParseError(QStringLiteral("se esperaba \"<\" y se encontró \"%1\"").arg(Cp1252ToChar((unsigned char)c)), pos);
+        }
+    }
+    return false;
+}
+
+bool ValidAttributeName(const char* name)
+{
+    const char* local = LocalName(name);
+    if (!*local)
+        return false;
+    for (const char* p = local; *p; ++p) {
+        const char c = *p;
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+void CheckAttributeNames(const pugi::xml_node& root)
+{
+    std::vector<pugi::xml_node> pending{root};
+    while (!pending.empty()) {
+        pugi::xml_node n = pending.back();
+        pending.pop_back();
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            if (!ValidAttributeName(a.name()))
+                ParseError(QStringLiteral("nombre de atributo no válido \"%1\"").arg(DecodeCp1252(QByteArray(a.name()))), 0);
+        }
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+            if (c.type() == pugi::node_element)
+                pending.push_back(c);
+        }
+    }
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = LowerAscii(c);
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+QByteArray DecodeXmlEntities(const char* raw)
+{
+    static const struct {
+        const char* name;
+        char value;
+    } named[] = {{"amp;", '&'}, {"lt;", '<'}, {"gt;", '>'}, {"apos;", '\''}, {"quot;", '"'}};
+    QByteArray out;
+    for (const char* p = raw; *p;) {
+        if (*p != '&') {
+            out += *p++;
+            continue;
+        }
+        const char* q = p + 1;
+        bool done = false;
+        if (*q == '#') {
+            const bool hex = q[1] == 'x';
+            const char* d = q + (hex ? 2 : 1);
+            unsigned code = 0;
+            const char* s = d;
+            for (; *s; ++s) {
+                const int v = hex ? HexDigit(*s) : ((*s >= '0' && *s <= '9') ? *s - '0' : -1);
+                if (v < 0)
+                    break;
+                code = (code * (hex ? 16u : 10u) + unsigned(v)) & 0xFFu;
+            }
+            if (s > d && *s == ';') {
+                out += char(code & 0xFFu);
+                p = s + 1;
+                done = true;
+            }
+        } else {
+            for (const auto& e : named) {
+                const size_t n = std::strlen(e.name);
+                bool match = true;
+                for (size_t i = 0; i < n; ++i) {
+                    if (!q[i] || LowerAscii(q[i]) != e.name[i]) {
+                        match = false;
+                        break;
+                    }
+                }
+                if (match) {
+                    out += e.value;
+                    p = q + n;
+                    done = true;
+                    break;
+                }
+            }
+        }
+        if (!done)
+            out += *p++;
+    }
+    return out;
+}
+
+int32_t XmlToInteger(const QString& text, int32_t def)
+{
+    int i = 0;
+    const int n = text.size();
+    while (i < n && text.at(i) == ' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text.at(i) == '+' || text.at(i) == '-')) {
+        negative = text.at(i) == '-';
+        ++i;
+    }
+    bool hex = false;
+    if (i < n && (text.at(i) == '$' || text.at(i) == 'x' || text.at(i) == 'X')) {
+        hex = true;
+        ++i;
+    } else if (i + 1 < n && text.at(i) == '0' && (text.at(i + 1) == 'x' || text.at(i + 1) == 'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i >= n)
+        return def;
+    uint64_t value = 0;
+    for (; i < n; ++i) {
+        const ushort c = text.at(i).unicode();
+        int digit = -1;
+        if (c < 128)
+            digit = hex ? HexDigit(char(c)) : ((c >= '0' && c <= '9') ? int(c - '0') : -1);
+        if (digit < 0)
+            return def;
+        if (hex) {
+            if (value > (UINT64_MAX >> 4))
+                return def;
+            value = (value << 4) | uint64_t(digit);
+        } else {
+            // Decimal must fit a signed 64-bit value (its magnitude up to 2^63 when negative).
+            const uint64_t limit = negative ? uint64_t(INT64_MAX) + 1 : uint64_t(INT64_MAX);
+            if (value > (limit - uint64_t(digit)) / 10)
+                return def;
+            value = value * 10 + uint64_t(digit);
+        }
+    }
+    if (negative)
+        value = ~value + 1;
+    return int32_t(uint32_t(value & 0xFFFFFFFFu));
+}
+
+bool XmlToBool(const QString& text, bool def)
+{
+    if (text.isEmpty())
+        return def;
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = locale.toDouble(text.trimmed(), &ok);
+    if (ok)
+        return value != 0.0;
+    return false;
+}
+
+QString TXmlElem::Name() const { return DecodeCp1252(QByteArray(FNode.name())); }
+
+std::vector<TXmlElem> TXmlElem::Items() const
+{
+    std::vector<TXmlElem> items;
+    for (pugi::xml_node c = FNode.first_child(); c; c = c.next_sibling()) {
+        if (c.type() == pugi::node_element)
+            items.emplace_back(c);
+    }
+    return items;
+}
+
+bool TXmlElem::HasItems() const
+{
+    for (pugi::xml_node c = FNode.first_child(); c; c = c.next_sibling()) {
+        if (c.type() == pugi::node_element)
+            return true;
+    }
+    return false;
+}
+
+TXmlElem TXmlElem::ItemNamed(const char* name) const
+{
+    pugi::xml_node found;
+    for (pugi::xml_node c = FNode.first_child(); c; c = c.next_sibling()) {
+        if (c.type() == pugi::node_element && SameName(c.name(), name))
+            found = c;
+    }
+    return TXmlElem(found);
+}
+
+pugi::xml_attribute TXmlElem::Attribute(const char* name) const
+{
+    pugi::xml_attribute found;
+    for (pugi::xml_attribute a = FNode.first_attribute(); a; a = a.next_attribute()) {
+        if (SameName(LocalName(a.name()), name))
+            found = a;
+    }
+    return found;
+}
+
+bool TXmlElem::HasAttribute(const char* name) const { return bool(Attribute(name)); }
+
+QString TXmlElem::ReadString(const char* name, const QString& def) const
+{
+    const pugi::xml_attribute a = Attribute(name);
+    if (!a)
+        return def;
+    return DecodeCp1252(DecodeXmlEntities(a.value()));
+}
+
+int32_t TXmlElem::ReadInteger(const char* name, int32_t def) const
+{
+    const pugi::xml_attribute a = Attribute(name);
+    if (!a)
+        return def;
+    return XmlToInteger(DecodeCp1252(DecodeXmlEntities(a.value())), def);
+}
+
+bool TXmlElem::ReadBool(const char* name, bool def) const
+{
+    const pugi::xml_attribute a = Attribute(name);
+    if (!a)
+        return def;
+    return XmlToBool(DecodeCp1252(DecodeXmlEntities(a.value())), def);
+}
+
+void TXmlDocument::LoadFromFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError(QStringLiteral("No se puede abrir el archivo \"%1\". %2").arg(fileName, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EFOpenError(QStringLiteral("No se puede leer el archivo \"%1\". %2").arg(fileName, file.errorString()));
+    LoadFromBytes(bytes);
+}
+
+void TXmlDocument::LoadFromBytes(const QByteArray& bytes)
+{
+    FDoc.reset();
+    if (!CheckProlog(bytes))
+        return;
+    // Minimal parsing: no entity, end-of-line or whitespace conversion, so values arrive raw.
+    const pugi::xml_parse_result result =
+        FDoc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_minimal, pugi::encoding_utf8);
+    if (result.status == pugi::status_no_document_element) {
+        FDoc.reset();
+        return;
+    }
+    if (!result) {
+        FDoc.reset();
+        ParseError(QString::fromLatin1(result.description()), int(result.offset));
+    }
+    try {
+        CheckAttributeNames(FDoc.document_element());
+    } catch (...) {
+        FDoc.reset();
+        throw;
+    }
+}
+
+TXmlElem TXmlDocument::Root() const { return TXmlElem(FDoc.document_element()); }
+
+} // namespace veq

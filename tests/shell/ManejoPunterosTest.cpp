@@ -1,0 +1,58 @@
+#include "shell/uManejoPunteros.h"
+
+#include <gtest/gtest.h>
+
+TEST(ManejoPunteros, AppendReturnsTheNewEntryAtTheEndOfTheChain)
+{
+    TAccionesMenu* head = nullptr;
+    TAccionesMenu* first = AgregarAccion(head, 1, 0, 0, "a.doc");
+    EXPECT_EQ(first->Siguiente, nullptr);
+    head = first;
+    TAccionesMenu* second = AgregarAccion(head, 2, 1, 0, "b.doc");
+    TAccionesMenu* third = AgregarAccion(head, 2, 2, 0, "c.doc"); // equal ids stay side by side
+    EXPECT_EQ(head, first);
+    EXPECT_EQ(first->Siguiente, second);
+    EXPECT_EQ(second->Siguiente, third);
+    EXPECT_EQ(third->Siguiente, nullptr);
+    EXPECT_EQ(third->Archivo, "c.doc");
+
+    // Walking starts at the entry given: a middle entry still appends at the end.
+    TAccionesMenu* fourth = AgregarAccion(second, 4, 3, 0, QString());
+    EXPECT_EQ(third->Siguiente, fourth);
+    LiberarAcciones(head);
+    LiberarAcciones(nullptr);
+    LiberarCategorias(nullptr);
+}
+
+TEST(ManejoPunteros, ArchivosLinkBackwards)
+{
+    auto* first = new TArchivos;
+    TArchivos* second = AgregarArchivo(first, "a.ico", 7, 99, "texto");
+    EXPECT_EQ(first->Siguiente, second);
+    EXPECT_EQ(first->Anterior, nullptr);
+    EXPECT_EQ(second->Anterior, first);
+    EXPECT_EQ(second->Id, 7);
+    EXPECT_EQ(second->InformacionAdicional, "texto");
+    TArchivos* third = AgregarArchivo(first, "b.ico", 8, 0, QString());
+    EXPECT_EQ(third->Anterior, second);
+    LiberarArchivos(first);
+}
+
+TEST(ManejoPunteros, TreesFreeWithTheirSubtrees)
+{
+    // Last top-level entry with children whose last child has children again.
+    TMenuApp* head = AgregarMenu(nullptr, "A", "a.ico", 1, 0);
+    TMenuApp* b = AgregarMenu(head, "B", "b.ico", 2, 0);
+    b->Hijos = AgregarMenu(nullptr, "B1", "", 3, 0);
+    TMenuApp* b2 = AgregarMenu(b->Hijos, "B2", "", 4, 0);
+    b2->Hijos = AgregarMenu(nullptr, "B21", "", 5, 0);
+    EXPECT_EQ(head->Siguiente, b);
+    EXPECT_EQ(b->Hijos->Siguiente, b2);
+    LiberarMenu(head);
+
+    TOrganigramaApp* org = AgregarOrganigrama(nullptr, "Raiz", "r.ico", 1, 2, "info");
+    org->Hijos = AgregarOrganigrama(nullptr, "Hijo", "h.ico", 2, 3, QString());
+    EXPECT_EQ(org->InformacionAdicional, "info");
+    EXPECT_EQ(org->ImageIndex, 2);
+    LiberarOrganigrama(org);
+}
