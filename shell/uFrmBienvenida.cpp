@@ -1,0 +1,53 @@
+#include "shell/uFrmBienvenida.h"
+
+#include "platform/core/Paths.h"
+#include "platform/ui/Image.h"
+#include "shell/uVeqStruct.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+TFrmBienvenida* FrmBienvenida = nullptr;
+
+TFrmBienvenida::TFrmBienvenida(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                         | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("FrmBienvenida"));
+    setWindowTitle(QStringLiteral("Bienvenido"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    resize(698, 497);
+    setWindowState(Qt::WindowMaximized);
+
+    Image = new veq::TImage(this);
+    Image->setObjectName(QStringLiteral("Image"));
+    Image->SetStretch(true);
+    Image->OnClick = [this] { ImageClick(); };
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Image);
+}
+
+void TFrmBienvenida::MostrarImagen(const QString& archivo)
+{
+    ++FContador;
+    if (FContador >= 3) {
+        close();
+        return;
+    }
+    Image->LoadFromFile(veq::ProgramSubPath(QStringLiteral("Imagenes"), archivo));
+    Image->SetAutoSize(true);
+}
+
+void TFrmBienvenida::ImageClick()
+{
+    MostrarImagen(FMemorias ? FMemorias->Directorios.ImagenInicio2 : QString());
+}
+
+void TFrmBienvenida::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (OnClose)
+        OnClose();
+}

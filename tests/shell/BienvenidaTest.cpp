@@ -1,0 +1,91 @@
+#include "platform/core/Paths.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Image.h"
+#include "shell/uFrmBienvenida.h"
+#include "shell/uVeqStruct.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace veq;
+
+namespace {
+struct Deployment {
+    QTemporaryDir dir;
+    Deployment()
+    {
+        QDir(dir.path()).mkpath("Imagenes");
+        save("Inicio1.png", Qt::red, 30, 20);
+        save("inicio2.png", Qt::blue, 50, 40);
+        SetProgramFile(dir.filePath("VeqViewer"));
+    }
+    ~Deployment() { SetProgramFile(QString()); }
+    void save(const QString& name, Qt::GlobalColor color, int w, int h)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(color);
+        image.save(dir.filePath("Imagenes/" + name), "PNG");
+    }
+};
+
+QRgb shownColor(TFrmBienvenida& w) { return w.Image->Picture().toImage().pixel(0, 0); }
+} // namespace
+
+TEST(Bienvenida, FirstImageThenSecondOnAClickThenClosesAndRunsOnClose)
+{
+    Deployment dep;
+    TMemoriasVeq memorias;
+    // folders and letter case of the values play no part
+    memorias.Directorios.ImagenInicio = "C:\\Veq\\Imagenes\\inicio1.PNG";
+    memorias.Directorios.ImagenInicio2 = "D:inicio2.png";
+    int closes = 0;
+
+    TFrmBienvenida w;
+    w.OnClose = [&] { ++closes; };
+    w.SetMemorias(&memorias);
+    w.MostrarImagen(memorias.Directorios.ImagenInicio);
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "Bienvenido");
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(shownColor(w), QColor(Qt::red).rgb());
+
+    QTest::mouseClick(w.Image, Qt::LeftButton);
+    EXPECT_EQ(shownColor(w), QColor(Qt::blue).rgb());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(closes, 0);
+
+    QTest::mouseClick(w.Image, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(shownColor(w), QColor(Qt::blue).rgb()); // the closing step loads nothing
+}
+
+TEST(Bienvenida, AMissingSecondImageFailsTheFirstClickAndTheNextOneCloses)
+{
+    Deployment dep;
+    TMemoriasVeq memorias;
+    memorias.Directorios.ImagenInicio = "inicio1.png";
+    memorias.Directorios.ImagenInicio2 = "   ";
+    int closes = 0;
+    MessageRecorder rec;
+
+    TFrmBienvenida w;
+    w.OnClose = [&] { ++closes; };
+    w.SetMemorias(&memorias);
+    w.MostrarImagen(memorias.Directorios.ImagenInicio);
+    w.show();
+
+    QTest::mouseClick(w.Image, Qt::LeftButton);
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_EQ(rec.messages[0].kind, TMsgDlgType::mtError);
+    EXPECT_EQ(shownColor(w), QColor(Qt::red).rgb());
+    EXPECT_EQ(w.Contador(), 2);
+
+    QTest::mouseClick(w.Image, Qt::LeftButton);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(w.isVisible());
+}
