@@ -1,0 +1,16 @@
+#pragma once
+// Lays a template's results out as a rich-text document: title, field blocks and
+// the detail table with its groups and totals. Pages and footers are ReportPrinter's.
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportTemplate.h"
+
+#include <QLocale>
+
+class QTextDocument;
+
+namespace veq {
+
+void BuildReportDocument(QTextDocument& doc, const TReportTemplate& tmpl, const TReportData& data,
+                         const QLocale& locale = QLocale());
+
+} // namespace veq

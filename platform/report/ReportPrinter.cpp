@@ -1,0 +1,78 @@
+#include "platform/report/ReportPrinter.h"
+
+#include "platform/core/Exception.h"
+#include "platform/report/ReportDocument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+namespace veq {
+
+QPageLayout ReportPageLayout(const TReportTemplate& tmpl)
+{
+    return QPageLayout(QPageSize(tmpl.Page.Size), tmpl.Page.Orientation, tmpl.Page.MarginsMm, QPageLayout::Millimeter);
+}
+
+int PaintReport(QPagedPaintDevice& device, const TReportTemplate& tmpl, const TReportData& data,
+                const QDateTime& printed, const QLocale& locale)
+{
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&device);
+    BuildReportDocument(doc, tmpl, data, locale);
+
+    QFont footerFont(QStringLiteral("Liberation Sans"));
+    footerFont.setPointSizeF(tmpl.Page.FontSize - 1);
+    const QFontMetricsF fm(footerFont, &device);
+    const double width = device.width();
+    const double footerHeight = fm.height() * 2.5;
+    const double bodyHeight = device.height() - footerHeight;
+    if (width <= 0 || bodyHeight <= 0)
+        throw EReportError(QStringLiteral("Los márgenes del informe \"%1\" no dejan lugar en la página").arg(tmpl.FileName));
+    doc.setPageSize(QSizeF(width, bodyHeight));
+    const int pages = doc.pageCount();
+
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw EReportError(QStringLiteral("No se puede imprimir el informe \"%1\"").arg(tmpl.FileName));
+    const QString date = QStringLiteral("Impreso el %1").arg(locale.toString(printed, QLocale::ShortFormat));
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0)
+            device.newPage();
+        painter.save();
+        const QRectF slice(0, p * bodyHeight, width, bodyHeight);
+        painter.translate(0, -slice.top());
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.clip = slice;
+        painter.setClipRect(slice);
+        doc.documentLayout()->draw(&painter, ctx);
+        painter.restore();
+
+        const double lineY = bodyHeight + fm.height() * 0.7;
+        painter.setPen(QPen(QColor(0x90, 0x90, 0x90), 0));
+        painter.drawLine(QPointF(0, lineY), QPointF(width, lineY));
+        painter.setPen(Qt::black);
+        painter.setFont(footerFont);
+        const QRectF text(0, lineY + fm.height() * 0.3, width, fm.height());
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, date);
+        painter.drawText(text, Qt::AlignHCenter | Qt::AlignVCenter, tmpl.Title);
+        painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Página %1 de %2").arg(p + 1).arg(pages));
+    }
+    painter.end();
+    return pages;
+}
+
+int WriteReportPDF(QIODevice& out, const TReportTemplate& tmpl, const TReportData& data, const QDateTime& printed,
+                   const QLocale& locale)
+{
+    QPdfWriter writer(&out);
+    writer.setResolution(300);
+    writer.setPageLayout(ReportPageLayout(tmpl));
+    writer.setTitle(tmpl.Title);
+    writer.setCreator(QStringLiteral("VeqViewer"));
+    return PaintReport(writer, tmpl, data, printed, locale);
+}
+
+} // namespace veq

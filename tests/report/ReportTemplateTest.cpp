@@ -1,0 +1,136 @@
+#include "platform/core/Exception.h"
+#include "platform/report/ReportQuery.h"
+#include "platform/report/ReportTemplate.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace veq;
+
+namespace {
+
+const char* kBalance = R"(<?xml version="1.0" encoding="UTF-8"?>
+<report title="Balance general">
+  <page size="A4" orientation="landscape" left="20" top="10" right="20" bottom="12" font-size="8"/>
+  <connection name="Veq"/>
+  <param name="CIAID" value="7"/>
+  <query name="CIA">select NOMBRECIA from entidadmemorias where ciaid = :CIAID</query>
+  <query name="BAL"><![CDATA[select NIVEL, CONCEPTO, VALOR from balancesgral where ciaid = :ciaid and nivel < 9 order by orden]]></query>
+  <fields title="Compañía">
+    <field label="Nombre" query="cia" column="NOMBRECIA"/>
+  </fields>
+  <detail query="BAL" level="NIVEL" indent="4" empty="Sin balance">
+    <column title="Concepto" field="CONCEPTO" width="70" indent="yes"/>
+    <column title="Valor" field="VALOR" align="right" format="#,##0.00"/>
+    <totals label="Total"><total column="VALOR" level="1"/></totals>
+  </detail>
+</report>)";
+
+QString ErrorOf(const QByteArray& xml)
+{
+    try {
+        ParseReportTemplate(xml, "t.rep");
+    } catch (const EReportError& e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+} // namespace
+
+TEST(ReportTemplate, ReadsEveryPartOfTheFormat)
+{
+    const TReportTemplate t = ParseReportTemplate(kBalance, "07.rep");
+    EXPECT_EQ(t.FileName, "07.rep");
+    EXPECT_EQ(t.Title, "Balance general");
+    EXPECT_EQ(t.Page.Orientation, QPageLayout::Landscape);
+    EXPECT_EQ(t.Page.MarginsMm, QMarginsF(20, 10, 20, 12));
+    EXPECT_EQ(t.Page.FontSize, 8);
+    ASSERT_EQ(t.Connections.size(), 1u);
+    ASSERT_EQ(t.Params.size(), 1u);
+    EXPECT_EQ(t.Params[0].Value, 7);
+    ASSERT_EQ(t.Queries.size(), 2u);
+    EXPECT_TRUE(t.Queries[1].Sql.contains("nivel < 9")); // CDATA keeps '<'
+    ASSERT_EQ(t.Blocks.size(), 1u);
+    EXPECT_EQ(t.Blocks[0].Title, QString::fromUtf8("Compañía"));
+    EXPECT_EQ(t.Detail.LevelField, "NIVEL");
+    ASSERT_EQ(t.Detail.Columns.size(), 2u);
+    EXPECT_TRUE(t.Detail.Columns[0].Indent);
+    EXPECT_EQ(t.Detail.Columns[1].Align, TReportAlign::Right);
+    EXPECT_EQ(t.Detail.Totals.Totals.at(0).Level, 1);
+
+    const auto uses = ColumnsUsed(t, "bal");
+    ASSERT_EQ(uses.size(), 3u);
+    EXPECT_EQ(uses[0].Column, "CONCEPTO");
+    EXPECT_FALSE(uses[0].Numeric);
+    EXPECT_TRUE(uses[1].Numeric); // VALOR
+    EXPECT_TRUE(uses[2].Numeric); // NIVEL
+}
+
+TEST(ReportTemplate, BrokenTemplatesSayWhatIsWrong)
+{
+    struct Case { const char* xml; const char* says; };
+    const Case cases[] = {
+        {"<report><query name='Q'>select 1 from rdb$database</query", "no es un documento XML válido"},
+        {"<informe/>", "raíz debe ser <report>"},
+        {"<report titel='x'/>", "no admite el atributo \"titel\""},
+        {"<report><colum/></report>", "no admite el elemento <colum>"},
+        {"<report><param name='A' value='x1'/></report>", "no es un número entero"},
+        {"<report><param name='A'/><param name='a'/></report>", "está repetido"},
+        {"<report><param name='1A'/></report>", "letras, cifras"},
+        {"<report><query name='Q'>select * from t where id = :CIA</query></report>", "parámetro desconocido :CIA"},
+        {"<report><query name='Q'> </query></report>", "no tiene texto SQL"},
+        {"<report><detail query='NADA'><column field='A'/></detail></report>", "no hay una consulta \"NADA\""},
+        {"<report><query name='Q'>select 1</query><detail query='Q'/></report>", "al menos una columna"},
+        {"<report><query name='Q'>select 1</query><detail query='Q'><column field='A' format='$#.##'/></detail></report>",
+         "formato desconocido"},
+        {"<report><query name='Q'>select 1</query><detail query='Q'><column field='A'/>"
+         "<totals><total column='B'/></totals></detail></report>",
+         "no es una columna del detalle"},
+        {"<report><page size='A3'/></report>", "tamaño de página"},
+    };
+    for (const Case& c : cases) {
+        const QString message = ErrorOf(c.xml);
+        EXPECT_TRUE(message.contains("\"t.rep\"")) << c.xml << " -> " << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << c.xml << " -> " << message.toStdString();
+    }
+}
+
+TEST(ReportTemplate, MalformedXmlGivesTheLine)
+{
+    EXPECT_TRUE(ErrorOf("<report>\n<param name='A'>\n</report>").contains(QString::fromUtf8("línea 3")));
+}
+
+TEST(ReportTemplate, MissingOrUnreadableFileRaises)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.path() + "/99.rep";
+    try {
+        LoadReportTemplate(missing);
+        FAIL() << "no error";
+    } catch (const EReportError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("No se encuentra la plantilla de informe \"%1\"").arg(missing));
+    }
+    EXPECT_THROW(LoadReportTemplate(dir.path()), EReportError); // a folder
+}
+
+TEST(ReportQuery, BindsIntegerParametersOnlyWhereTheyAreParameters)
+{
+    const std::vector<TReportParamDef> params{{"CIA", 42}, {"RAMO", -5}};
+    struct Case { const char* sql; const char* bound; };
+    const Case cases[] = {
+        {"where ciaid = :CIA and ramoid=:ramo", "where ciaid = 42 and ramoid=(-5)"},
+        {"x-:RAMO", "x-(-5)"}, // never "x--5", a comment
+        {"where tema = ':CIA' or \":CIA\" = 1", "where tema = ':CIA' or \":CIA\" = 1"},
+        {"where t = 'it''s :CIA' and c = :CIA", "where t = 'it''s :CIA' and c = 42"},
+        {"-- :CIA\nselect :CIA /* :RAMO */", "-- :CIA\nselect 42 /* :RAMO */"},
+        {"select a: from t", "select a: from t"},
+        {":CIAX", ":CIAX"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BindReportParams(c.sql, params), QString::fromUtf8(c.bound)) << c.sql;
+
+    QStringList unknown;
+    BindReportParams("select :CIAX, :CIA, 'x:Y'", params, &unknown);
+    EXPECT_EQ(unknown, QStringList{"CIAX"});
+}
