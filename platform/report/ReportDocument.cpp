@@ -160,30 +160,39 @@ private:
         return widths;
     }
 
+    const TReportTotalDef* TotalOf(const TReportTotalsDef& totals, int col) const
+    {
+        for (const TReportTotalDef& t : totals.Totals)
+            if (t.Column.compare(D.Columns[size_t(col)].Field, Qt::CaseInsensitive) == 0)
+                return &t;
+        return nullptr;
+    }
+
+    // The label spans the first run of columns without a total.
     void TotalsRow(const TReportTotalsDef& totals, size_t from, size_t to)
     {
         if (!totals.Present())
             return;
         const int at = AppendRow();
         const QColor shade(0xf7, 0xf7, 0xf7);
-        bool labelled = totals.Label.isEmpty();
-        for (int c = 0; c < int(D.Columns.size()); ++c) {
+        const int cols = int(D.Columns.size());
+        int labelFrom = 0;
+        while (labelFrom < cols && TotalOf(totals, labelFrom))
+            ++labelFrom;
+        int labelTo = labelFrom;
+        while (labelTo + 1 < cols && !TotalOf(totals, labelTo + 1))
+            ++labelTo;
+        for (int c = 0; c < cols; ++c) {
             const TReportColumnDef& def = D.Columns[size_t(c)];
-            const TReportTotalDef* total = nullptr;
-            for (const TReportTotalDef& t : totals.Totals)
-                if (t.Column.compare(def.Field, Qt::CaseInsensitive) == 0)
-                    total = &t;
-            QString text;
-            Qt::Alignment align = ToQt(def.Align);
-            if (total) {
-                text = Total(*total, c, from, to, def);
-            } else if (!labelled) {
-                text = totals.Label;
-                align = Qt::AlignLeft;
-                labelled = true;
-            }
-            WriteCell(Table, at, c, text, align, true, 0, shade);
+            if (const TReportTotalDef* total = TotalOf(totals, c))
+                WriteCell(Table, at, c, Total(*total, c, from, to, def), ToQt(def.Align), true, 0, shade);
+            else if (c == labelFrom)
+                WriteCell(Table, at, c, totals.Label, Qt::AlignLeft, true, 0, shade);
+            else if (c > labelTo)
+                WriteCell(Table, at, c, QString(), Qt::AlignLeft, true, 0, shade);
         }
+        if (labelFrom < cols && labelTo > labelFrom)
+            Table->mergeCells(at, labelFrom, 1, labelTo - labelFrom + 1);
     }
 
     QString Total(const TReportTotalDef& t, int col, size_t from, size_t to, const TReportColumnDef& def) const
