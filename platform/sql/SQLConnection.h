@@ -41,6 +41,11 @@ public:
 
 class TSQLDriver; // the driver library's object, owned by the connection
 
+// Platform file names of the configured libraries: "Dalvinex.dll" is
+// libDalvinex.so; "fbclient.dll" is libfbclient.so.2.
+QString DriverLibraryFile(const QString& libraryName);
+QString VendorLibraryFile(const QString& vendorLib);
+
 class TSQLConnection {
 public:
     TSQLConnection();
@@ -68,6 +73,7 @@ public:
     std::unique_ptr<TSQLResultSet> Execute(const QString& sql);
 
 private:
+    void loadDriver();
     struct Impl;
     std::unique_ptr<Impl> d;
 };

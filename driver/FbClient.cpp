@@ -1,0 +1,143 @@
+#include "driver/FbClient.h"
+
+#include <firebird/Interface.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#ifndef VEQ_FIREBIRD_ROOT
+#define VEQ_FIREBIRD_ROOT "/usr/lib/x86_64-linux-gnu/firebird/3.0"
+#endif
+
+namespace veq::fb {
+
+namespace {
+
+// SuperClassic lets several processes (two viewers, parallel tests) share one
+// file; only the embedded engine is asked, never a server.
+const char kFirebirdConf[] =
+    "# Written by the VeqViewer database driver.\n"
+    "ServerMode = SuperClassic\n"
+    "Providers = Engine12\n"
+    "UdfAccess = None\n";
+
+bool isOwnDir(const std::string& path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid();
+}
+
+bool makeOwnDir(const std::string& path)
+{
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    return isOwnDir(path);
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Replaced by rename so a process starting beside us never reads half a file.
+bool writeFileAtomically(const std::string& path, const std::string& text)
+{
+    if (readFile(path) == text)
+        return true;
+    const std::string tmp = path + "." + std::to_string(getpid()) + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush())
+            return false;
+    }
+    return rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+void linkInto(const std::string& folder, const char* name)
+{
+    const std::string target = std::string(VEQ_FIREBIRD_ROOT) + "/" + name;
+    const std::string link = folder + "/" + name;
+    char buf[4096];
+    const ssize_t n = readlink(link.c_str(), buf, sizeof buf - 1);
+    if (n >= 0 && std::string(buf, size_t(n)) == target)
+        return;
+    unlink(link.c_str());
+    symlink(target.c_str(), link.c_str());
+}
+
+bool prepareEnvironment(std::string& error)
+{
+    const std::string base = RuntimeFolder();
+    const std::string lock = base + "/lock";
+    const std::string root = base + "/firebird";
+    if (base.empty() || !makeOwnDir(lock) || !makeOwnDir(root)) {
+        error = "cannot create the engine's folder " + (base.empty() ? std::string("(none)") : base);
+        return false;
+    }
+    if (!writeFileAtomically(root + "/firebird.conf", kFirebirdConf)) {
+        error = "cannot write " + root + "/firebird.conf";
+        return false;
+    }
+    for (const char* name : {"plugins", "intl", "firebird.msg", "plugins.conf"})
+        linkInto(root, name);
+    setenv("FIREBIRD", root.c_str(), 1);
+    setenv("FIREBIRD_LOCK", lock.c_str(), 1);
+    return true;
+}
+
+} // namespace
+
+std::string RuntimeFolder()
+{
+    static const std::string folder = [] {
+        std::string base;
+        const char* xdg = getenv("XDG_RUNTIME_DIR");
+        if (xdg && *xdg && isOwnDir(xdg) && access(xdg, W_OK) == 0)
+            base = std::string(xdg) + "/veqviewer";
+        else
+            base = "/tmp/veqviewer-" + std::to_string(getuid());
+        return makeOwnDir(base) ? base : std::string();
+    }();
+    return folder;
+}
+
+Firebird::IMaster* LoadClient(const std::string& libraryName, std::string& error)
+{
+    static std::mutex mutex;
+    static std::map<std::string, Firebird::IMaster*> loaded;
+    std::lock_guard<std::mutex> guard(mutex);
+    if (auto it = loaded.find(libraryName); it != loaded.end())
+        return it->second;
+    if (!prepareEnvironment(error))
+        return nullptr;
+    void* handle = dlopen(libraryName.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = dlerror();
+        error = "cannot load the client library " + libraryName + (why ? std::string(": ") + why : std::string());
+        return nullptr;
+    }
+    using MasterFunc = Firebird::IMaster* (*)();
+    auto entry = reinterpret_cast<MasterFunc>(dlsym(handle, "fb_get_master_interface"));
+    Firebird::IMaster* master = entry ? entry() : nullptr;
+    if (!master) {
+        error = "the library " + libraryName + " is not a Firebird 3 client (no fb_get_master_interface)";
+        return nullptr;
+    }
+    loaded[libraryName] = master;
+    return master;
+}
+
+} // namespace veq::fb

@@ -1,0 +1,19 @@
+#pragma once
+// Loading the Firebird client for an in-process (embedded) engine.
+// Shared by the driver library and the database tool.
+#include <string>
+
+namespace Firebird { class IMaster; }
+
+namespace veq::fb {
+
+// Per-user folder of the engine's run-time files (lock tables and the
+// engine root with its firebird.conf); created on first use.
+std::string RuntimeFolder();
+
+// Prepares FIREBIRD and FIREBIRD_LOCK, then loads the client library by name
+// and returns its master interface. Null with a message on failure.
+// The library stays loaded for the rest of the process.
+Firebird::IMaster* LoadClient(const std::string& libraryName, std::string& error);
+
+} // namespace veq::fb

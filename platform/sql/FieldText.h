@@ -1,0 +1,20 @@
+#pragma once
+// Text of database values as the program shows them, under the user's locale.
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <cstdint>
+
+namespace veq {
+
+// Shortest text that reads back as the same double; the locale's decimal
+// separator, no grouping; exponent form only far from 1.
+QString FloatToText(double value);
+// An integer of the given decimal scale (<= 0) as an exact decimal.
+QString ScaledToText(int64_t value, int scale);
+// The locale's short date with a four-digit year (two digits lose the century).
+QString ShortDateFormat();
+// Short date, then the time when it is not midnight.
+QString DateTimeToText(const QDate& date, const QTime& time);
+
+} // namespace veq

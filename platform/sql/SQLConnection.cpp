@@ -1,0 +1,151 @@
+#include "platform/sql/SQLConnection.h"
+
+#include "platform/core/Cp1252.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Paths.h"
+#include "platform/sql/SQLDriver.h"
+#include "platform/sql/SQLResultSet.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <dlfcn.h>
+
+namespace veq {
+
+namespace {
+
+QString withoutDll(const QString& name)
+{
+    return name.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive) ? name.left(name.size() - 4) : name;
+}
+
+std::string local8(const QString& text) { return QFile::encodeName(text).toStdString(); }
+
+} // namespace
+
+QString DriverLibraryFile(const QString& libraryName)
+{
+    const QString name = FileNamePart(libraryName);
+    if (name.contains(QLatin1String(".so")))
+        return name;
+    return QStringLiteral("lib") + withoutDll(name) + QStringLiteral(".so");
+}
+
+QString VendorLibraryFile(const QString& vendorLib)
+{
+    const QString base = withoutDll(FileNamePart(vendorLib));
+    if (base.compare(QLatin1String("fbclient"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("libfbclient.so.2");
+    if (base.contains(QLatin1String(".so")))
+        return base;
+    return QStringLiteral("lib") + base + QStringLiteral(".so");
+}
+
+struct TSQLConnection::Impl {
+    std::unique_ptr<TSQLDriver> Driver;
+    std::shared_ptr<TSQLDriverConnection> Conn;
+};
+
+TSQLConnection::TSQLConnection() : d(std::make_unique<Impl>()) {}
+
+TSQLConnection::~TSQLConnection() = default;
+
+QString TSQLConnection::ParamValue(const QString& name) const
+{
+    for (const QString& line : Params) {
+        const int eq = line.indexOf('=');
+        if (eq >= 0 && line.left(eq).compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
+    }
+    return QString();
+}
+
+void TSQLConnection::SetParamValue(const QString& name, const QString& value)
+{
+    for (QString& line : Params) {
+        const int eq = line.indexOf('=');
+        if (eq >= 0 && line.left(eq).compare(name, Qt::CaseInsensitive) == 0) {
+            line = line.left(eq + 1) + value;
+            return;
+        }
+    }
+    Params.append(name + '=' + value);
+}
+
+bool TSQLConnection::Connected() const { return d->Conn != nullptr; }
+
+void TSQLConnection::Close() { d->Conn.reset(); }
+
+void TSQLConnection::loadDriver()
+{
+    if (d->Driver)
+        return;
+    const QString path = ProgramFolder() + DriverLibraryFile(LibraryName);
+    // Loaded once and kept for the process: cursors may outlive a Close.
+    void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        throw EDatabaseError(QStringLiteral("Unable to load the driver library %1: %2")
+                                 .arg(path, QString::fromLocal8Bit(dlerror())));
+    auto entry = reinterpret_cast<TGetSQLDriverFunc>(dlsym(handle, GetDriverFunc.toLatin1().constData()));
+    if (!entry)
+        throw EDatabaseError(QStringLiteral("The driver library %1 has no entry %2").arg(path, GetDriverFunc));
+    TDriverError error;
+    TSQLDriver* driver = entry(local8(VendorLibraryFile(VendorLib)).c_str(), &error);
+    if (!driver)
+        throw EDatabaseError(QStringLiteral("Unable to load the database client library: %1")
+                                 .arg(QString::fromLocal8Bit(error.Message.c_str())));
+    d->Driver.reset(driver);
+}
+
+void TSQLConnection::Open()
+{
+    if (Connected())
+        return;
+    loadDriver();
+    const QString database = ParamValue(QStringLiteral("Database"));
+    if (database.trimmed().isEmpty())
+        throw EDatabaseError(QStringLiteral("No database file is set"));
+    const QFileInfo file(database);
+    if (!file.exists())
+        throw EDatabaseError(QStringLiteral("The database file %1 does not exist").arg(database));
+    if (!file.isFile() || !file.isReadable())
+        throw EDatabaseError(QStringLiteral("The database file %1 cannot be read").arg(database));
+
+    TConnectParams p;
+    p.Database = local8(database);
+    p.User = EncodeCp1252(ParamValue(QStringLiteral("User_Name"))).toStdString();
+    p.Password = EncodeCp1252(ParamValue(QStringLiteral("Password"))).toStdString();
+    p.Role = EncodeCp1252(ParamValue(QStringLiteral("RoleName"))).toStdString();
+    bool ok = false;
+    const int dialect = ParamValue(QStringLiteral("SQLDialect")).toInt(&ok);
+    p.Dialect = ok ? dialect : 1;
+
+    TDriverError error;
+    d->Conn = d->Driver->Connect(p, error);
+    if (d->Conn)
+        return;
+    // The server's text never holds the password; the parameters are not quoted.
+    const QString why = DecodeCp1252(error.Message.data(), int(error.Message.size()));
+    switch (error.Kind) {
+    case TDriverErrorKind::Credentials:
+        throw EDatabaseError(QStringLiteral("The database %1 refused the user name or password of user %2: %3")
+                                 .arg(database, ParamValue(QStringLiteral("User_Name")), why));
+    case TDriverErrorKind::DatabaseFile:
+        throw EDatabaseError(QStringLiteral("The database file %1 cannot be opened: %2").arg(database, why));
+    default:
+        throw EDatabaseError(QStringLiteral("Unable to connect to the database %1: %2").arg(database, why));
+    }
+}
+
+std::unique_ptr<TSQLResultSet> TSQLConnection::Execute(const QString& sql)
+{
+    if (!Connected())
+        Open();
+    TDriverError error;
+    auto cursor = d->Conn->Query(EncodeCp1252(sql).toStdString(), error);
+    if (!cursor)
+        throw EDatabaseError(StatementErrorText(error.Message, sql));
+    return MakeResultSet(std::move(cursor), sql);
+}
+
+} // namespace veq
