@@ -74,9 +74,13 @@ void CreateGradientRect(int width, int height, TColor startColor, TColor endColo
         const int from = MulDiv(i, extent, steps);
         const int to = std::min(MulDiv(i + 1, extent, steps), extent);
         const QRgb rgb = bands[size_t(i)];
-        for (int along = from; along < to; ++along)
-            for (int line = 0; line < across; ++line)
-                setPixel(along, line, rgb);
+        if (vertical) {
+            for (int y = from; y < to; ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(target.scanLine(y)), width, rgb);
+        } else if (to > from) {
+            for (int y = 0; y < height; ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(target.scanLine(y)) + from, to - from, rgb);
+        }
         if (dithered && i > 0) {
             for (int line = 0; line < std::min(16, across); ++line)
                 for (int k = 0; k <= count; ++k) {
@@ -90,8 +94,8 @@ void CreateGradientRect(int width, int height, TColor startColor, TColor endColo
     if (vertical) {
         for (int y = 0; y < height; ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(target.scanLine(y));
-            for (int x = 16; x < width; ++x)
-                row[x] = row[x % 16];
+            for (int x = 16; x < width; x += 16)
+                std::copy_n(row, std::min(16, width - x), row + x);
         }
     } else {
         for (int y = 16; y < height; ++y)

@@ -1,0 +1,55 @@
+// Costs of the components' drawing: the gradient rebuild that runs on every
+// resize, and one paint of a button from its cached gradients.
+#include "components/dxButton.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+using namespace veq;
+
+static void BM_CreateGradientRect(benchmark::State& state)
+{
+    const int steps = int(state.range(0));
+    const bool dithered = state.range(1) != 0;
+    QImage target;
+    for (auto _ : state) {
+        CreateGradientRect(71, 23, clWhite, 15199215, std::uint8_t(steps), 1, dithered, target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_CreateGradientRect)->Args({16, 0})->Args({64, 1});
+
+// What every resize of a default button costs: all four gradients.
+static void BM_BuildGradients(benchmark::State& state)
+{
+    TdxButton2 button;
+    button.SetQuality(TdxQuality(state.range(0)));
+    for (auto _ : state)
+        button.BuildGradients();
+}
+BENCHMARK(BM_BuildGradients)->Arg(bqMiddle)->Arg(bqHigh);
+
+static void BM_ButtonPaint(benchmark::State& state)
+{
+    TdxButton2 button;
+    button.SetCaption(QStringLiteral("&Cerrar"));
+    QImage canvas(73, 25, QImage::Format_RGB32);
+    button.render(&canvas); // first render delivers the pending resize
+    for (auto _ : state) {
+        button.render(&canvas);
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+}
+BENCHMARK(BM_ButtonPaint);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
