@@ -552,18 +552,14 @@ void TdxButton2::paintEvent(QPaintEvent*)
                     QRect(0, 0, std::min(W - 6, FBgGradient.width()), std::min(H - 6, FBgGradient.height())));
     }
 
-    // 4: rounded border, a 5 x 5 corner ellipse leaves one pixel at each corner
+    // 4: rounded border; a 5 x 5 corner ellipse leaves out the corner pixel
     p.setPen(ToQColor(FColors->BorderLine(), palette()));
     p.setBrush(Qt::NoBrush);
-    if (W > 4 && H > 4) {
-        p.drawLine(2, 0, W - 3, 0);
-        p.drawLine(2, H - 1, W - 3, H - 1);
-        p.drawLine(0, 2, 0, H - 3);
-        p.drawLine(W - 1, 2, W - 1, H - 3);
-        p.drawPoint(1, 1);
-        p.drawPoint(W - 2, 1);
-        p.drawPoint(1, H - 2);
-        p.drawPoint(W - 2, H - 2);
+    if (W > 2 && H > 2) {
+        p.drawLine(1, 0, W - 2, 0);
+        p.drawLine(1, H - 1, W - 2, H - 1);
+        p.drawLine(0, 1, 0, H - 2);
+        p.drawLine(W - 1, 1, W - 1, H - 2);
     }
 
     // 5: silver corners

@@ -182,9 +182,9 @@ TEST(TdxButton2, BorderCornersAndStateFaces)
         {0, 0, back},          {W - 1, 0, back},      {0, H - 1, back},  {W - 1, H - 1, back},
         {0, 1, silver},        {1, 0, silver},        {W - 2, 0, silver}, {W - 1, 1, silver},
         {0, H - 2, silver},    {1, H - 1, silver},    {W - 2, H - 1, silver}, {W - 1, H - 2, silver},
-        {2, 0, gray},          {W - 3, 0, gray},      {36, H - 1, gray}, {0, 12, gray},
-        {W - 1, 12, gray},     {1, 1, gray},          {W - 2, 1, gray},  {1, H - 2, gray},
-        {W - 2, H - 2, gray},  {2, 1, QColor(255, 255, 255)},
+        {2, 0, gray},          {W - 3, 0, gray},      {36, H - 1, gray}, {0, 2, gray},
+        {0, H - 3, gray},      {W - 1, 12, gray},     {2, H - 1, gray},  {W - 3, H - 1, gray},
+        {1, 1, QColor(255, 255, 255)}, {W - 2, 1, QColor(255, 255, 255)},
     };
     for (const Px& p : expected)
         EXPECT_EQ(face.pixelColor(p.x, p.y), p.colour) << p.x << "," << p.y;
