@@ -275,14 +275,7 @@ void TdxButton2::SetTabStop(bool value)
     setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void TdxButton2::SetAutoGray(bool value)
-{
-    if (value == FAutoGray)
-        return;
-    FAutoGray = value;
-    Repaint();
-}
-
+void TdxButton2::SetAutoGray(bool value) { Store(FAutoGray, value); }
 void TdxButton2::SetDefault(bool value)
 {
     if (value == FDefault)
@@ -302,22 +295,8 @@ void TdxButton2::SetGlyph(const QImage& glyph)
     Repaint();
 }
 
-void TdxButton2::SetHotTrack(bool value)
-{
-    if (value == FHotTrack)
-        return;
-    FHotTrack = value;
-    Repaint();
-}
-
-void TdxButton2::SetLayout(TdxLayout value)
-{
-    if (value == FLayout)
-        return;
-    FLayout = value;
-    Repaint();
-}
-
+void TdxButton2::SetHotTrack(bool value) { Store(FHotTrack, value); }
+void TdxButton2::SetLayout(TdxLayout value) { Store(FLayout, value); }
 void TdxButton2::SetQuality(TdxQuality value)
 {
     if (value == FQuality)
@@ -326,37 +305,10 @@ void TdxButton2::SetQuality(TdxQuality value)
     BuildGradients();
 }
 
-void TdxButton2::SetShowAccelChar(bool value)
-{
-    if (value == FShowAccelChar)
-        return;
-    FShowAccelChar = value;
-    Repaint();
-}
-
-void TdxButton2::SetShowFocusRect(bool value)
-{
-    if (value == FShowFocusRect)
-        return;
-    FShowFocusRect = value;
-    Repaint();
-}
-
-void TdxButton2::SetSpacing(std::uint8_t value)
-{
-    if (value == FSpacing)
-        return;
-    FSpacing = value;
-    Repaint();
-}
-
-void TdxButton2::SetWordWrap(bool value)
-{
-    if (value == FWordWrap)
-        return;
-    FWordWrap = value;
-    Repaint();
-}
+void TdxButton2::SetShowAccelChar(bool value) { Store(FShowAccelChar, value); }
+void TdxButton2::SetShowFocusRect(bool value) { Store(FShowFocusRect, value); }
+void TdxButton2::SetSpacing(std::uint8_t value) { Store(FSpacing, value); }
+void TdxButton2::SetWordWrap(bool value) { Store(FWordWrap, value); }
 
 void TdxButton2::SetAction(QAction* action)
 {

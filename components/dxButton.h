@@ -187,6 +187,15 @@ private:
     friend class TdxButton2ActionLink;
 
     void Repaint() { update(); }
+    // Setters store a changed value and repaint.
+    template <typename T>
+    void Store(T& field, T value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        Repaint();
+    }
     void SetState(unsigned flag, bool on);
     void Press();
     bool CanFocus() const;
