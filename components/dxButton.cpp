@@ -281,11 +281,12 @@ void TdxButton2::SetDefault(bool value)
     if (value == FDefault)
         return;
     FDefault = value;
-    // Every button of the form recomputes its look, as on a focus change.
+    // Every XP-style control of the form recomputes its look, as on a focus change.
     if (QWidget* form = GetParentForm(this)) {
-        const auto buttons = form->findChildren<TdxButton2*>();
-        for (TdxButton2* button : buttons)
-            button->update();
+        const auto widgets = form->findChildren<QWidget*>();
+        for (QWidget* widget : widgets)
+            if (IsXPStyleControl(widget))
+                widget->update();
     }
 }
 
@@ -355,10 +356,14 @@ void TdxButton2::Press()
     SetState(bdsPressed, true);
 }
 
+bool IsXPStyleControl(const QWidget* widget)
+{
+    return widget && (qobject_cast<const TdxButton2*>(widget) || widget->property("XPStyleControl").toBool());
+}
+
 bool TdxButton2::XPActive() const
 {
-    const QWidget* active = window()->focusWidget();
-    return qobject_cast<const TdxButton2*>(active) != nullptr;
+    return IsXPStyleControl(window()->focusWidget());
 }
 
 bool TdxButton2::IsSpecialDrawState(bool ignoreDefault) const

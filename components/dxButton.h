@@ -29,6 +29,11 @@ void CreateGradientRect(int width, int height, TColor startColor, TColor endColo
 // itself left unpainted (pixel stepping, no antialiasing).
 void DrawLine(QPainter& canvas, int x1, int y1, int x2, int y2);
 
+// The XP-style control family whose focus turns a form's Default button off:
+// every TdxButton2, and any widget whose "XPStyleControl" property is true
+// (the XP-style check boxes set it).
+bool IsXPStyleControl(const QWidget* widget);
+
 // Windows MulDiv: a * b / c on 64 bits, rounded to nearest, halves away from zero.
 int MulDiv(int a, int b, int c);
 
@@ -148,7 +153,7 @@ public:
     // button; unless ignoreDefault, also a Default button while no XP-style
     // control is active on its form.
     bool IsSpecialDrawState(bool ignoreDefault) const;
-    // True when the active control of the button's form is such a button.
+    // True when the active control of the button's form is an XP-style control.
     bool XPActive() const;
     // The button's dialog-key handling of Enter and Esc; true when it clicked.
     bool DialogKey(int key, Qt::KeyboardModifiers modifiers);

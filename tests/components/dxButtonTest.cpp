@@ -386,6 +386,14 @@ TEST(TdxButton2, DefaultLooksDefaultOnlyWhileNoButtonIsActive)
     QApplication::processEvents();
     EXPECT_TRUE(ok->XPActive());
     EXPECT_FALSE(ok->IsSpecialDrawState(false));
+
+    // Another control of the XP-style family counts as well.
+    edit->setProperty("XPStyleControl", true);
+    edit->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(ok->IsSpecialDrawState(false));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(clicks, 0) << "no Default click while an XP-style control is active";
 }
 
 TEST(TdxButton2, MouseClickSetsTheFormsModalResultFirst)
