@@ -104,6 +104,18 @@ TEST(CreateGradientRect, HighQualityDithersTheFirstRowOfEachVisibleBand)
         ++dithered;
     }
     EXPECT_GT(dithered, 10);
+
+    // On a tall bitmap the random pattern of the first 16 columns repeats across.
+    QImage tall, plain;
+    CreateGradientRect(50, 400, clWhite, clBlack, 64, 1, true, tall);
+    CreateGradientRect(50, 400, clWhite, clBlack, 64, 1, false, plain);
+    int differing = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 50; ++x) {
+            ASSERT_EQ(tall.pixel(x, y), tall.pixel(x % 16, y)) << x << "," << y;
+            differing += tall.pixel(x, y) != plain.pixel(x, y);
+        }
+    EXPECT_GT(differing, 0);
 }
 
 TEST(CreateGradientRect, StylesAndDegenerateInputs)
