@@ -473,8 +473,13 @@ void TdxButton2::RenderText(QPainter& canvas, QString caption, const QFont& font
         rect = QRect(rect.left(), rect.top(), bound.width(), bound.height());
         return;
     }
-    // The caption is drawn in the rectangle it was measured in, so it always
-    // fits and never needs eliding.
+    // A single line too wide for the rectangle ends in an ellipsis.
+    if (!(flags & Qt::TextWordWrap) && !caption.contains(QLatin1Char('\n'))) {
+        const QFontMetrics fm = canvas.fontMetrics();
+        const int mnemonic = showAccelChar ? Qt::TextShowMnemonic : 0;
+        if (fm.boundingRect(QRect(), mnemonic, caption).width() > rect.width())
+            caption = fm.elidedText(caption, Qt::ElideRight, std::max(rect.width(), 0), mnemonic);
+    }
     if (enabled) {
         canvas.drawText(rect, flags, caption);
         return;

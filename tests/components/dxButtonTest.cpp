@@ -311,6 +311,23 @@ TEST(TdxButton2, RenderTextMeasuresEmptyAndLoneAmpersandAsOneBlank)
     EXPECT_EQ(mnemonic.width(), fm.horizontalAdvance("Cerrar"));
     EXPECT_EQ(literal.width(), fm.horizontalAdvance("&Cerrar"));
 
+    // Drawn in a rectangle too narrow for one line: cut with an ellipsis, nothing outside.
+    QImage canvas(200, 30, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter cp(&canvas);
+        cp.setPen(Qt::black);
+        QRect narrow(0, 0, 60, 25);
+        b.RenderText(cp, "Exportar los datos", b.font(), true, true, narrow, Qt::AlignLeft, false);
+    }
+    int inked = 0, outside = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (canvas.pixelColor(x, y) != QColor(Qt::white))
+                ++(x < 60 ? inked : outside);
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(outside, 0);
+
     QRect wrapped(0, 0, 73, 25);
     b.RenderText(p, "una leyenda demasiado larga", b.font(), true, true, wrapped, Qt::AlignLeft | Qt::TextWordWrap,
                  true);
