@@ -240,11 +240,11 @@ void TBalloon::CloseBalloon()
     // A balloon already closing waits for its deletion.
     if (property("closing").toBool())
         return;
-    setProperty("closing", true);
     FTimer->stop();
     TCloseAction action = caHide;
     if (OnClose)
-        OnClose(this, action);
+        OnClose(this, action); // a handler that throws leaves the balloon up, to be clicked again
+    setProperty("closing", true);
     if (action != caNone)
         hide();
     deleteLater();
