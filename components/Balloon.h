@@ -5,6 +5,7 @@
 // deletes itself.
 #include "components/CloseAction.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
