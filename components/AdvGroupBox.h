@@ -3,12 +3,12 @@
 // caption and draw its frame with rounded corners. Both apply to the classic
 // drawing only, used while the box's style is Qt's "windows" style; under any
 // other style the box draws as QGroupBox does.
+#include "components/ImageList.h"
+
 #include <QGroupBox>
 #include <QPointer>
 
 namespace veq {
-
-class TCustomImageList;
 
 enum TIconPlace { ipLeft, ipRight };
 
