@@ -4,6 +4,7 @@
 // drawing only, used while the box's style is Qt's "windows" style; under any
 // other style the box draws as QGroupBox does.
 #include "components/ImageList.h"
+#include "components/StoreChanged.h"
 
 #include <QGroupBox>
 #include <QPointer>
@@ -53,10 +54,8 @@ private:
     template <typename T>
     void Store(T& field, T value)
     {
-        if (field == value)
-            return;
-        field = value;
-        update();
+        if (StoreChanged(field, value))
+            update();
     }
 
     int FImageIndex = -1;

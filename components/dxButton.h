@@ -1,5 +1,6 @@
 #pragma once
 // The program's flat gradient push button and the routines that paint its face.
+#include "components/StoreChanged.h"
 #include "platform/ui/Colors.h"
 
 #include <QImage>
@@ -192,14 +193,11 @@ private:
     friend class TdxButton2ActionLink;
 
     void Repaint() { update(); }
-    // Setters store a changed value and repaint.
     template <typename T>
     void Store(T& field, T value)
     {
-        if (field == value)
-            return;
-        field = value;
-        Repaint();
+        if (StoreChanged(field, value))
+            Repaint();
     }
     void SetState(unsigned flag, bool on);
     void Press();
