@@ -126,10 +126,8 @@ TdxColors::TdxColors(TdxButton2* owner) : FOwnerButton(owner) {}
 
 void TdxColors::Set(TColor& field, TColor value)
 {
-    if (field == value)
-        return;
-    field = value;
-    FOwnerButton->BuildGradients();
+    if (StoreChanged(field, value))
+        FOwnerButton->BuildGradients();
 }
 
 // ---------------------------------------------------------------- dialog keys
@@ -300,10 +298,8 @@ void TdxButton2::SetHotTrack(bool value) { Store(FHotTrack, value); }
 void TdxButton2::SetLayout(TdxLayout value) { Store(FLayout, value); }
 void TdxButton2::SetQuality(TdxQuality value)
 {
-    if (value == FQuality)
-        return;
-    FQuality = value;
-    BuildGradients();
+    if (StoreChanged(FQuality, value))
+        BuildGradients();
 }
 
 void TdxButton2::SetShowAccelChar(bool value) { Store(FShowAccelChar, value); }
