@@ -158,8 +158,9 @@ TEST_F(ConnectionTest, RowsRunForwardAndCountWithoutMoving)
     std::vector<int> ids;
     for (; !rs->Eof(); rs->Next()) {
         ids.push_back(rs->FieldByName("ID").AsInteger());
-        if (ids.size() == 2)
+        if (ids.size() == 2) {
             EXPECT_EQ(rs->RecordCount(), 4);
+        }
     }
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4}));
     rs->Next(); // past the end stays there

@@ -1,0 +1,39 @@
+#include "Gen.h"
+
+#include <cmath>
+
+namespace gen {
+
+std::string Quote(const std::string& text)
+{
+    std::string out = "'";
+    for (char c : text) {
+        out += c;
+        if (c == '\'')
+            out += '\'';
+    }
+    return out + "'";
+}
+
+std::string Money(double value)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", std::round(value * 100) / 100);
+    return buf;
+}
+
+std::string Int(long long value) { return std::to_string(value); }
+
+void Table::Row(const std::vector<std::string>& values)
+{
+    std::string line = "insert into " + FName + " values (";
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i)
+            line += ", ";
+        line += values[i];
+    }
+    line += ");\n";
+    std::fputs(line.c_str(), FOut);
+}
+
+} // namespace gen
