@@ -225,15 +225,26 @@ private:
     QTextTable* Table = nullptr;
 };
 
+// Moves to an empty plain block, reusing the one a table leaves after itself.
+void EmptyBlock(QTextCursor& c)
+{
+    if (c.block().text().isEmpty())
+        c.setBlockFormat(QTextBlockFormat());
+    else
+        c.insertBlock(QTextBlockFormat());
+}
+
 void Paragraph(QTextCursor& c, const QString& text, double pointSize, bool bold, double spaceAfterMm)
 {
+    EmptyBlock(c);
     QTextBlockFormat bf;
     bf.setTopMargin(MmToPx(*c.document(), 1));
     bf.setBottomMargin(MmToPx(*c.document(), spaceAfterMm));
     QTextCharFormat cf;
     cf.setFontPointSize(pointSize);
     cf.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    c.insertBlock(bf, cf);
+    c.setBlockFormat(bf);
+    c.setBlockCharFormat(cf);
     c.insertText(text, cf);
 }
 
@@ -291,7 +302,7 @@ void BuildReportDocument(QTextDocument& doc, const TReportTemplate& tmpl, const 
         cursor.insertText(tmpl.Title, cf);
     }
     for (const TReportFieldBlock& block : tmpl.Blocks) {
-        cursor.insertBlock(QTextBlockFormat());
+        EmptyBlock(cursor);
         WriteBlock(cursor, block, data, locale, tmpl.Page.FontSize);
     }
     const TReportDetailDef& d = tmpl.Detail;
@@ -300,7 +311,7 @@ void BuildReportDocument(QTextDocument& doc, const TReportTemplate& tmpl, const 
         if (!rows || rows->Rows.empty()) {
             Paragraph(cursor, d.EmptyText.isEmpty() ? kDefaultEmpty : d.EmptyText, tmpl.Page.FontSize, false, 0);
         } else {
-            cursor.insertBlock(QTextBlockFormat());
+            EmptyBlock(cursor);
             DetailWriter(d, *rows, locale, MmToPx(doc, d.IndentMm)).Write(cursor);
         }
     }

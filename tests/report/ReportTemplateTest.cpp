@@ -134,3 +134,16 @@ TEST(ReportQuery, BindsIntegerParametersOnlyWhereTheyAreParameters)
     BindReportParams("select :CIAX, :CIA, 'x:Y'", params, &unknown);
     EXPECT_EQ(unknown, QStringList{"CIAX"});
 }
+
+TEST(ReportTemplate, EverySampleTemplateLoads)
+{
+    struct Case { const char* file; int params; };
+    for (const Case& c : {Case{"04.rep", 0}, Case{"06.rep", 1}, Case{"07.rep", 1}, Case{"08.rep", 2},
+                          Case{"09.rep", 2}, Case{"10.rep", 1}}) {
+        SCOPED_TRACE(c.file);
+        const TReportTemplate t = LoadReportTemplate(QStringLiteral(VEQ_SOURCE_DIR "/sample/reportes/") + c.file);
+        EXPECT_FALSE(t.Title.isEmpty());
+        EXPECT_EQ(t.Connections.size(), 1u);
+        EXPECT_EQ(int(t.Params.size()), c.params);
+    }
+}
