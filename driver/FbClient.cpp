@@ -74,8 +74,11 @@ void linkInto(const std::string& folder, const char* name)
     const ssize_t n = readlink(link.c_str(), buf, sizeof buf - 1);
     if (n >= 0 && std::string(buf, size_t(n)) == target)
         return;
-    unlink(link.c_str());
-    symlink(target.c_str(), link.c_str());
+    // Made aside and renamed over, so a process starting beside us never misses it.
+    const std::string tmp = link + "." + std::to_string(getpid()) + ".tmp";
+    unlink(tmp.c_str());
+    if (symlink(target.c_str(), tmp.c_str()) == 0 && rename(tmp.c_str(), link.c_str()) != 0)
+        unlink(tmp.c_str());
 }
 
 bool prepareEnvironment(std::string& error)
