@@ -260,7 +260,7 @@ void WriteBlock(QTextCursor& cursor, const TReportFieldBlock& block, const TRepo
     tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     tf.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 28),
                                   QTextLength(QTextLength::PercentageLength, 72)});
-    tf.setBottomMargin(MmToPx(*cursor.document(), 2));
+    tf.setBottomMargin(2 * 96 / 25.4); // frame margins, unlike block margins, are scaled to the device
     QTextTable* table = cursor.insertTable(int(block.Fields.size()), 2, tf);
     for (int i = 0; i < int(block.Fields.size()); ++i) {
         const TReportFieldDef& f = block.Fields[size_t(i)];
