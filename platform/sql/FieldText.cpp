@@ -14,15 +14,17 @@ QChar decimalPoint()
 }
 } // namespace
 
-QString FloatToText(double value)
+namespace {
+template <class T>
+QString shortestText(T value)
 {
     if (std::isnan(value))
         return QStringLiteral("NAN");
     if (std::isinf(value))
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     char buf[400];
-    const double mag = std::fabs(value);
-    const auto format = (mag == 0 || (mag >= 1e-5 && mag < 1e15)) ? std::chars_format::fixed : std::chars_format::general;
+    const T mag = std::fabs(value);
+    const auto format = (mag == 0 || (mag >= T(1e-5) && mag < T(1e15))) ? std::chars_format::fixed : std::chars_format::general;
     const auto res = std::to_chars(buf, buf + sizeof buf, value, format);
     QString text = QString::fromLatin1(buf, int(res.ptr - buf));
     const QChar point = decimalPoint();
@@ -30,6 +32,11 @@ QString FloatToText(double value)
         text.replace('.', point);
     return text;
 }
+} // namespace
+
+QString FloatToText(double value) { return shortestText(value); }
+
+QString FloatToText(float value) { return shortestText(value); }
 
 QString ScaledToText(int64_t value, int scale)
 {

@@ -10,6 +10,7 @@ namespace veq {
 // Shortest text that reads back as the same double; the locale's decimal
 // separator, no grouping; exponent form only far from 1.
 QString FloatToText(double value);
+QString FloatToText(float value); // shortest for the single-precision value
 // An integer of the given decimal scale (<= 0) as an exact decimal.
 QString ScaledToText(int64_t value, int scale);
 // The locale's short date with a four-digit year (two digits lose the century).

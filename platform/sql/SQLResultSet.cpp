@@ -222,7 +222,7 @@ QString Field::AsString() const
     case TColumnType::Int64:
         return FInfo->Scale == 0 ? QString::number(integerValue()) : ScaledToText(integerValue(), FInfo->Scale);
     case TColumnType::Float:
-        return FloatToText(double(readAt<float>(p)));
+        return FloatToText(readAt<float>(p));
     case TColumnType::Double:
         return FloatToText(readAt<double>(p));
     case TColumnType::Timestamp:

@@ -127,7 +127,8 @@ TEST_F(ConnectionTest, DoubleTextReadsBackEqual)
         EXPECT_EQ(text.toDouble(), v) << text.toStdString();
         EXPECT_FALSE(text.contains(',')) << text.toStdString();
     }
-    EXPECT_EQ(FloatToText(1000000), "1000000");
+    EXPECT_EQ(FloatToText(1000000.0), "1000000");
+    EXPECT_EQ(FloatToText(0.1f), "0.1");
     EXPECT_EQ(ScaledToText(INT64_MIN, -2), "-92233720368547758.08");
     EXPECT_EQ(ScaledToText(5, -3), "0.005");
 }
