@@ -20,18 +20,9 @@ ReportPreviewRecorder*& ActiveRecorder()
 }
 } // namespace
 
-TDatabaseInfoItem& TDatabaseInfoList::Items(int index)
+void RaiseMissingReportItem(const QString& report, const QString& what, int index)
 {
-    if (index < 0 || index >= int(FItems.size()))
-        throw EReportError(QStringLiteral("El informe \"%1\" no tiene la conexión %2").arg(FReport).arg(index));
-    return FItems[size_t(index)];
-}
-
-TReportParam& TReportParamList::Items(int index)
-{
-    if (index < 0 || index >= int(FItems.size()))
-        throw EReportError(QStringLiteral("El informe \"%1\" no tiene el parámetro %2").arg(FReport).arg(index));
-    return FItems[size_t(index)];
+    throw EReportError(QStringLiteral("El informe \"%1\" no tiene %2 %3").arg(report, what).arg(index));
 }
 
 void TVCLReport::SetFilename(const QString& path)
@@ -53,10 +44,12 @@ void TVCLReport::EnsureLoaded()
     TReportTemplate t = LoadReportTemplate(FFilename);
     TDatabaseInfoList info;
     info.FReport = t.FileName;
+    info.FWhat = QStringLiteral("la conexión");
     for (const TReportConnectionItem& c : t.Connections)
         info.FItems.push_back({c.Name, nullptr});
     TReportParamList params;
     params.FReport = t.FileName;
+    params.FWhat = QStringLiteral("el parámetro");
     for (const TReportParamDef& p : t.Params)
         params.FItems.push_back({p.Name, p.Value});
     FTemplate = std::move(t);

@@ -25,34 +25,35 @@ struct TDatabaseInfoItem {
     TSQLConnection* SQLConnection = nullptr;
 };
 
-class TDatabaseInfoList {
-public:
-    int Count() const { return int(FItems.size()); }
-    // EReportError when the report has no such item.
-    TDatabaseInfoItem& Items(int index);
-
-private:
-    friend class TVCLReport;
-    std::vector<TDatabaseInfoItem> FItems;
-    QString FReport;
-};
-
 struct TReportParam {
     QString Name;
     int32_t Value = 0;
 };
 
-class TReportParamList {
+[[noreturn]] void RaiseMissingReportItem(const QString& report, const QString& what, int index);
+
+// The items of a loaded template, by position.
+template <typename T>
+class TReportItems {
 public:
     int Count() const { return int(FItems.size()); }
     // EReportError when the report has no such item.
-    TReportParam& Items(int index);
+    T& Items(int index)
+    {
+        if (index < 0 || index >= Count())
+            RaiseMissingReportItem(FReport, FWhat, index);
+        return FItems[size_t(index)];
+    }
 
 private:
     friend class TVCLReport;
-    std::vector<TReportParam> FItems;
+    std::vector<T> FItems;
     QString FReport;
+    QString FWhat;
 };
+
+using TDatabaseInfoList = TReportItems<TDatabaseInfoItem>;
+using TReportParamList = TReportItems<TReportParam>;
 
 class TVCLReport {
 public:
