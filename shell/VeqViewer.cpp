@@ -1,12 +1,14 @@
 // Main routine.
 #include "platform/ui/Application.h"
-
-#include <QLabel>
+#include "shell/uFormularios.h"
+#include "shell/uFrmMain.h"
 
 int main(int argc, char** argv)
 {
     veq::TApplication app(argc, argv);
-    QLabel placeholder(QStringLiteral("VeqViewer"));
-    placeholder.show();
-    return app.exec();
+    CrearFormularios();
+    FrmMain->show();
+    const int result = app.exec();
+    LiberarFormularios();
+    return result;
 }

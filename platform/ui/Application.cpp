@@ -3,9 +3,17 @@
 #include "platform/core/Exception.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QFont>
+
 namespace veq {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // The forms name Windows fonts that do not exist here.
+    for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial"})
+        QFont::insertSubstitution(QString::fromLatin1(name), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -1,6 +1,6 @@
 #include "platform/ui/Image.h"
 
-#include "platform/core/Exception.h"
+#include "platform/core/Picture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,15 +14,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::LoadFromFile(const QString& path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\".").arg(path));
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw EInvalidGraphic(QStringLiteral("The file \"%1\" holds no picture that can be read.").arg(path));
-    SetPicture(QPixmap::fromImage(image));
+    SetPicture(QPixmap::fromImage(LoadPictureFile(path)));
 }
 
 void TImage::SetPicture(const QPixmap& picture)

@@ -1,0 +1,270 @@
+#include "platform/ui/JvNavigationPane.h"
+
+#include "platform/ui/ImageList.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace veq {
+
+namespace {
+
+void FillGradient(QPainter& p, const QRect& r, const QColor& from, const QColor& to)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, from);
+    g.setColorAt(1, to);
+    p.fillRect(r, g);
+}
+
+QColor Rgb(unsigned rgb) { return QColor(QRgb(rgb)); }
+
+} // namespace
+
+TJvNavPaneStyleManager::TJvNavPaneStyleManager(QObject* parent) : QObject(parent)
+{
+    // Custom theme, Outlook-like defaults.
+    FColors.ButtonColorFrom = Qt::white;
+    FColors.ButtonColorTo = Rgb(0xBDBDBD);
+    FColors.ButtonHotColorFrom = FColors.ButtonHotColorTo = Rgb(0x84C2C6);
+    FColors.ButtonSelectedColorFrom = FColors.ButtonSelectedColorTo = Rgb(0xCED0DE);
+    FColors.SplitterColorFrom = Rgb(0xC6C3C6);
+    FColors.SplitterColorTo = Rgb(0x8C8E8C);
+    FColors.DividerColorFrom = Rgb(0xEFF3EF);
+    FColors.DividerColorTo = Rgb(0xC6C3C6);
+    FColors.HeaderColorFrom = FColors.HeaderColorTo = Rgb(0x848284);
+    FColors.FrameColor = Rgb(0x848484);
+    FColors.ButtonSeparatorColor = Rgb(0x848484);
+    FColors.ToolPanelHeaderColorFrom = Qt::white;
+    FColors.ToolPanelHeaderColorTo = Rgb(0xBDBDBD);
+
+    QFont base(QStringLiteral("Microsoft Sans Serif"));
+    base.setPointSize(8);
+    base.setBold(true);
+    FFonts.NavPanelFont = {base, Qt::black};
+    FFonts.NavPanelHotTrackFont = {base, Qt::white};
+    QFont divider = base;
+    divider.setBold(false);
+    FFonts.DividerFont = {divider, Qt::black};
+    QFont header(QStringLiteral("Arial"));
+    header.setPixelSize(16);
+    header.setBold(true);
+    FFonts.HeaderFont = {header, Qt::white};
+}
+
+void TJvNavPaneStyleManager::SetColors(const TNavPaneColors& colors)
+{
+    FColors = colors;
+    emit StyleChanged();
+}
+
+void TJvNavPaneStyleManager::SetFonts(const TNavPaneFonts& fonts)
+{
+    FFonts = fonts;
+    emit StyleChanged();
+}
+
+TJvNavPanelPage::TJvNavPanelPage(QWidget* owner) : QWidget(owner)
+{
+    if (owner)
+        hide();
+    setLayout(new QVBoxLayout);
+    layout()->setContentsMargins(0, 0, 0, 0);
+}
+
+void TJvNavPanelPage::SetCaption(const QString& caption)
+{
+    FCaption = caption;
+    emit CaptionChanged();
+}
+
+// Caption of the active page over the header gradient.
+class TJvNavPaneHeader : public QWidget {
+public:
+    explicit TJvNavPaneHeader(TJvNavigationPane* pane) : QWidget(pane), FPane(pane) { setFixedHeight(27); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        TJvNavPaneStyleManager* m = FPane->StyleManager();
+        if (!m)
+            return;
+        FillGradient(p, rect(), m->Colors().HeaderColorFrom, m->Colors().HeaderColorTo);
+        if (TJvNavPanelPage* page = FPane->ActivePage()) {
+            p.setFont(m->Fonts().HeaderFont.Font);
+            p.setPen(m->Fonts().HeaderFont.Color);
+            p.drawText(rect().adjusted(6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, page->Caption());
+        }
+    }
+
+private:
+    TJvNavigationPane* FPane;
+};
+
+// The big button of one page: icon and caption over the button gradient,
+// the hot gradient under the mouse, the selected one for the active page.
+class TJvNavPanelButton : public QWidget {
+public:
+    TJvNavPanelButton(TJvNavigationPane* pane, TJvNavPanelPage* page) : QWidget(pane), FPane(pane), FPage(page)
+    {
+        setFixedHeight(32);
+        setAttribute(Qt::WA_Hover);
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(page->Caption());
+    }
+    TJvNavPanelPage* Page() const { return FPage; }
+
+protected:
+    void enterEvent(QEnterEvent*) override
+    {
+        FHot = true;
+        update();
+    }
+    void leaveEvent(QEvent*) override
+    {
+        FHot = false;
+        update();
+    }
+    void mousePressEvent(QMouseEvent* e) override { FPressed = e->button() == Qt::LeftButton; }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        const bool click = FPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+        FPressed = false;
+        if (click)
+            FPane->ButtonClicked(FPage);
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        TJvNavPaneStyleManager* m = FPane->StyleManager();
+        if (!m)
+            return;
+        const TNavPaneColors& c = m->Colors();
+        const bool selected = FPane->ActivePage() == FPage;
+        if (FHot)
+            FillGradient(p, rect(), c.ButtonHotColorFrom, c.ButtonHotColorTo);
+        else if (selected)
+            FillGradient(p, rect(), c.ButtonSelectedColorFrom, c.ButtonSelectedColorTo);
+        else
+            FillGradient(p, rect(), c.ButtonColorFrom, c.ButtonColorTo);
+        p.setPen(c.ButtonSeparatorColor);
+        p.drawLine(0, 0, width(), 0);
+
+        int x = 8;
+        if (const TImageList* images = FPane->Images()) {
+            const QPixmap icon = images->Pixmap(FPage->ImageIndex);
+            if (!icon.isNull()) {
+                p.drawPixmap(x, (height() - icon.height()) / 2, icon);
+                x += icon.width() + 8;
+            }
+        }
+        const TNavPaneFont& f = FHot ? m->Fonts().NavPanelHotTrackFont : m->Fonts().NavPanelFont;
+        p.setFont(f.Font);
+        p.setPen(f.Color);
+        p.drawText(rect().adjusted(x, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, FPage->Caption());
+    }
+
+private:
+    TJvNavigationPane* FPane;
+    TJvNavPanelPage* FPage;
+    bool FHot = false;
+    bool FPressed = false;
+};
+
+TJvNavigationPane::TJvNavigationPane(QWidget* parent) : QWidget(parent)
+{
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(1, 1, 1, 1);
+    box->setSpacing(0);
+    FHeader = new TJvNavPaneHeader(this);
+    box->addWidget(FHeader);
+    auto* pages = new QWidget(this);
+    FStack = new QStackedLayout(pages);
+    box->addWidget(pages, 1);
+    FButtonBox = new QVBoxLayout;
+    FButtonBox->setSpacing(0);
+    box->addLayout(FButtonBox);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void TJvNavigationPane::SetStyleManager(TJvNavPaneStyleManager* manager)
+{
+    if (FStyleManager)
+        disconnect(FStyleManager, nullptr, this, nullptr);
+    FStyleManager = manager;
+    if (manager)
+        connect(manager, &TJvNavPaneStyleManager::StyleChanged, this, &TJvNavigationPane::StyleChanged);
+    StyleChanged();
+}
+
+void TJvNavigationPane::SetImages(const TImageList* images)
+{
+    FImages = images;
+    update();
+}
+
+void TJvNavigationPane::AddPage(TJvNavPanelPage* page)
+{
+    FPages.push_back(page);
+    FStack->addWidget(page);
+    auto* button = new TJvNavPanelButton(this, page);
+    FButtons.push_back(button);
+    FButtonBox->addWidget(button);
+    connect(page, &TJvNavPanelPage::CaptionChanged, this, [this, button, page] {
+        button->setToolTip(page->Caption());
+        update();
+        FHeader->update();
+        button->update();
+    });
+    if (!FActive)
+        SetActivePage(page);
+}
+
+void TJvNavigationPane::SetActivePage(TJvNavPanelPage* page)
+{
+    FActive = page;
+    if (page)
+        FStack->setCurrentWidget(page);
+    FHeader->update();
+    for (TJvNavPanelButton* b : FButtons)
+        b->update();
+}
+
+QWidget* TJvNavigationPane::Button(int index) const { return FButtons[size_t(index)]; }
+
+void TJvNavigationPane::ButtonClicked(TJvNavPanelPage* page)
+{
+    // A click on the active page's button fires nothing.
+    if (page == FActive)
+        return;
+    SetActivePage(page);
+    if (page->OnClick)
+        page->OnClick(page);
+}
+
+void TJvNavigationPane::StyleChanged()
+{
+    update();
+    FHeader->update();
+    for (TJvNavPanelButton* b : FButtons)
+        b->update();
+}
+
+void TJvNavigationPane::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    if (FStyleManager) {
+        p.setPen(FStyleManager->Colors().FrameColor);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+} // namespace veq

@@ -1,0 +1,44 @@
+#pragma once
+// The vertical bar right of the navigation pane: painted in the splitter
+// gradient, dragging it resizes the control on its left.
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+namespace veq {
+
+class TJvNavPaneStyleManager;
+
+class TJvOutlookSplitter : public QWidget {
+    Q_OBJECT
+public:
+    explicit TJvOutlookSplitter(QWidget* parent = nullptr);
+
+    // The control whose width the drag changes.
+    void SetControl(QWidget* control) { FControl = control; }
+    void SetColors(const QColor& from, const QColor& to);
+    QColor ColorFrom() const { return FColorFrom; }
+    QColor ColorTo() const { return FColorTo; }
+    // The manager's splitter colours replace the own ones while it is set.
+    void SetStyleManager(TJvNavPaneStyleManager* manager);
+    int MinSize = 30;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void TakeStyle();
+
+    QPointer<QWidget> FControl;
+    QPointer<TJvNavPaneStyleManager> FStyleManager;
+    QColor FColorFrom;
+    QColor FColorTo;
+    bool FDragging = false;
+    int FStartX = 0;
+    int FStartWidth = 0;
+};
+
+} // namespace veq

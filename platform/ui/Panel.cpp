@@ -1,0 +1,37 @@
+#include "platform/ui/Panel.h"
+
+#include <QChildEvent>
+
+namespace veq {
+
+TPanel::TPanel(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+bool TPanel::event(QEvent* e)
+{
+    if (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildPolished) {
+        if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()); w && !w->isWindow())
+            w->setGeometry(contentsRect());
+    }
+    return QFrame::event(e);
+}
+
+void TPanel::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    FillChildren();
+}
+
+void TPanel::FillChildren()
+{
+    for (QObject* o : children()) {
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+            w->setGeometry(contentsRect());
+    }
+}
+
+} // namespace veq

@@ -1,0 +1,58 @@
+#include "platform/ui/TreeView.h"
+
+#include "platform/ui/ImageList.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace veq {
+
+namespace {
+constexpr int kImageRole = Qt::UserRole;
+constexpr int kDataRole = Qt::UserRole + 1;
+} // namespace
+
+TTreeView::TTreeView(QWidget* parent) : QTreeWidget(parent)
+{
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setIconSize(QSize(16, 16));
+    setFrameShape(QFrame::NoFrame);
+    setExpandsOnDoubleClick(true);
+}
+
+QTreeWidgetItem* TTreeView::AddNode(QTreeWidgetItem* parent, const QString& text, int imageIndex, void* data)
+{
+    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
+    node->setText(0, text);
+    node->setData(0, kImageRole, imageIndex);
+    node->setData(0, kDataRole, QVariant::fromValue(reinterpret_cast<quintptr>(data)));
+    if (FImages && imageIndex >= 0)
+        node->setIcon(0, FImages->Icon(imageIndex));
+    return node;
+}
+
+int TTreeView::ImageIndex(const QTreeWidgetItem* node) { return node->data(0, kImageRole).toInt(); }
+
+void* TTreeView::Data(const QTreeWidgetItem* node)
+{
+    return reinterpret_cast<void*>(node->data(0, kDataRole).value<quintptr>());
+}
+
+void TTreeView::SetColor(const QColor& color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, color);
+    setPalette(pal);
+}
+
+void TTreeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseDoubleClickEvent(event);
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+} // namespace veq

@@ -1,0 +1,35 @@
+#pragma once
+// A read-only tree of texts with icons from an image list; a double click
+// anywhere in it reaches OnDblClick, which reads the selected node itself.
+#include <QTreeWidget>
+#include <functional>
+
+namespace veq {
+
+class TImageList;
+
+class TTreeView : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit TTreeView(QWidget* parent = nullptr);
+
+    void SetImages(const TImageList* images) { FImages = images; }
+    const TImageList* Images() const { return FImages; }
+    // A node at the end of `parent`'s children (of the roots when null).
+    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& text, int imageIndex, void* data);
+    static int ImageIndex(const QTreeWidgetItem* node);
+    static void* Data(const QTreeWidgetItem* node);
+    // The node the user last selected, or null.
+    QTreeWidgetItem* Selected() const { return currentItem(); }
+    void SetColor(const QColor& color);
+
+    std::function<void(QObject* sender)> OnDblClick;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    const TImageList* FImages = nullptr;
+};
+
+} // namespace veq

@@ -1,0 +1,318 @@
+#include "shell/uFrmMain.h"
+
+#include "platform/core/IniFile.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Picture.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/JvNavigationPane.h"
+#include "platform/ui/JvOutlookSplitter.h"
+#include "platform/ui/JvgWizardHeader.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TreeView.h"
+#include "shell/uFrmBienvenida.h"
+#include "shell/uLectorVeq.h"
+#include "shell/uManejoPunteros.h"
+#if __has_include("shell/uDataModule.h")
+#include "shell/uDataModule.h"
+#define VEQ_HAS_DATAMODULE 1
+#endif
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+TFrmMain* FrmMain = nullptr;
+
+namespace {
+
+// $BBGGRR, or a system colour (high bit) through the palette.
+QColor Color(TColor c)
+{
+    if (c & 0x80000000) {
+        static const QPalette::ColorRole roles[25] = {
+            QPalette::Button,    QPalette::Window,   QPalette::Highlight,      QPalette::Window,   QPalette::Window,
+            QPalette::Base,      QPalette::Shadow,   QPalette::WindowText,     QPalette::Text,     QPalette::HighlightedText,
+            QPalette::Window,    QPalette::Window,   QPalette::Dark,           QPalette::Highlight, QPalette::HighlightedText,
+            QPalette::Button,    QPalette::Mid,      QPalette::PlaceholderText, QPalette::ButtonText, QPalette::WindowText,
+            QPalette::Light,     QPalette::Shadow,   QPalette::Midlight,       QPalette::ToolTipText, QPalette::ToolTipBase};
+        const int index = c & 0xFF;
+        return QPalette().color(index < 25 ? roles[index] : QPalette::Window);
+    }
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// Name, then size; a negative size is a height in pixels, as fonts store it.
+QFont Fuente(QFont font, const QString& nombre, int32_t tam)
+{
+    font.setFamily(nombre);
+    if (tam > 0)
+        font.setPointSize(tam);
+    else if (tam < 0)
+        font.setPixelSize(-tam);
+    return font;
+}
+
+QString Recortar(const QString& s)
+{
+    int b = 0;
+    int e = s.size();
+    while (b < e && s.at(b).unicode() <= ' ')
+        ++b;
+    while (e > b && s.at(e - 1).unicode() <= ' ')
+        --e;
+    return s.mid(b, e - b);
+}
+
+bool ExisteArchivo(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+} // namespace
+
+TFrmMain::TFrmMain(QWidget* parent) : QWidget(parent)
+{
+    FrmMain = this;
+    setObjectName(QStringLiteral("FrmMain"));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    resize(1024, 720);
+    setWindowState(Qt::WindowMaximized);
+
+    JvgWizardHeader = new veq::TJvgWizardHeader(this);
+    {
+        QFont caption(QStringLiteral("MS Sans Serif"), 8);
+        caption.setBold(true);
+        JvgWizardHeader->SetCaptionFont(caption);
+        JvgWizardHeader->SetCommentFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    }
+    ImageHeader = new veq::TImage(this);
+    ImageHeader->SetStretch(true);
+    ImageHeader->setFixedHeight(69);
+
+    ImageList = new veq::TImageList(16, 16);
+    JvNavPaneStyleManager = new veq::TJvNavPaneStyleManager(this);
+    JvNavigationPane = new veq::TJvNavigationPane(this);
+    JvNavigationPane->setFixedWidth(225);
+    JvNavigationPane->SetImages(ImageList);
+    JvNavigationPane->SetStyleManager(JvNavPaneStyleManager);
+    JvOutlookSplitter1 = new veq::TJvOutlookSplitter(this);
+    JvOutlookSplitter1->SetControl(JvNavigationPane);
+    JvOutlookSplitter1->SetStyleManager(JvNavPaneStyleManager);
+    PanelAplicacion = new veq::TPanel(this);
+    PanelAplicacion->setObjectName(QStringLiteral("PanelAplicacion"));
+    ImageFondo = new veq::TImage(PanelAplicacion);
+    ImageFondo->SetStretch(true);
+
+    auto* columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    columna->addWidget(JvgWizardHeader);
+    columna->addWidget(ImageHeader);
+    auto* fila = new QHBoxLayout;
+    fila->setSpacing(0);
+    fila->addWidget(JvNavigationPane);
+    fila->addWidget(JvOutlookSplitter1);
+    fila->addWidget(PanelAplicacion, 1);
+    columna->addLayout(fila, 1);
+
+    veq::RunGuarded([this] { FormCreate(); });
+}
+
+TFrmMain::~TFrmMain()
+{
+    FormDestroy();
+    if (FrmMain == this)
+        FrmMain = nullptr;
+}
+
+void TFrmMain::FormCreate()
+{
+    // 1
+    FIniFile = new veq::TMemIniFile(veq::ChangeFileExt(veq::ProgramFile(), QStringLiteral(".ini")));
+    FFormActivo = nullptr;
+    // 2
+    FMemorias = new TMemoriasVeq;
+    // 3
+    CargarConfiguracion();
+    // 4
+#ifdef VEQ_HAS_DATAMODULE
+    if (DataModuleVeq && !DataModuleVeq->Conectar(veq::ProgramFolder() + QStringLiteral("Datos")))
+        veq::MessageDlg(QStringLiteral("La conexión con la base de datos no pudo ser realizado. La aplicación no "
+                                       "puede funcionar en su totalidad."),
+                        veq::TMsgDlgType::mtInformation, veq::mbOK);
+#endif
+    // 5
+    if (!Recortar(FMemorias->Directorios.ImagenInicio).isEmpty())
+        MostrarBienvenida();
+    // 6
+    const bool imagenCabecera = !Recortar(FMemorias->Directorios.ImagenCabecera).isEmpty();
+    JvgWizardHeader->setVisible(!imagenCabecera);
+    ImageHeader->setVisible(imagenCabecera);
+    // 7
+    setWindowTitle(FMemorias->DatosApp.TituloAplicacion);
+    FTituloOriginal = windowTitle();
+    FCiaId = 0;
+    // 8
+    const TDatosApp& datos = FMemorias->DatosApp;
+    const TAspecto& aspecto = FMemorias->Aspecto;
+    const QString imagenes = QStringLiteral("Imagenes");
+    if (imagenCabecera) {
+        ImageHeader->LoadFromFile(veq::ProgramSubPath(imagenes, FMemorias->Directorios.ImagenCabecera));
+        // The band takes the picture's height.
+        ImageHeader->setFixedHeight(ImageHeader->Picture().height());
+    } else {
+        JvgWizardHeader->AddCaption(datos.TituloPrincipal);
+        JvgWizardHeader->SetCaptionFont(Fuente(JvgWizardHeader->CaptionFont(), datos.FuentePrincipal, datos.TamFuentePrincipal));
+        JvgWizardHeader->AddComment(datos.TituloSecundario);
+        JvgWizardHeader->SetCommentFont(
+            Fuente(JvgWizardHeader->CommentFont(), datos.FuenteSecundaria, datos.TamFuenteSecundaria));
+        veq::TWizardGradient gradiente = JvgWizardHeader->Gradient();
+        gradiente.FromColor = Color(aspecto.BotonHasta);
+        gradiente.ToColor = Color(aspecto.BotonDesde);
+        JvgWizardHeader->SetGradient(gradiente);
+        JvgWizardHeader->SetGlyph(QPixmap::fromImage(veq::LoadPictureFile(veq::ProgramSubPath(imagenes, datos.Icono))));
+    }
+    // 9
+    ImageFondo->LoadFromFile(veq::ProgramSubPath(imagenes, FMemorias->Directorios.ImagenFondo));
+    // 10: both header pairs of the document address the pane header; the second shows.
+    veq::TNavPaneColors colores = JvNavPaneStyleManager->Colors();
+    colores.ButtonColorFrom = Color(aspecto.BotonDesde);
+    colores.ButtonColorTo = Color(aspecto.BotonHasta);
+    colores.ButtonHotColorFrom = Color(aspecto.BotonHotTrackDesde);
+    colores.ButtonHotColorTo = Color(aspecto.BotonHotTrackHasta);
+    colores.ButtonSelectedColorFrom = Color(aspecto.BotonSeleccionadoDesde);
+    colores.ButtonSelectedColorTo = Color(aspecto.BotonSeleccionadoHasta);
+    colores.HeaderColorFrom = Color(aspecto.CabeceraDesde);
+    colores.HeaderColorTo = Color(aspecto.CabeceraHasta);
+    colores.SplitterColorFrom = Color(aspecto.SplitterDesde);
+    colores.SplitterColorTo = Color(aspecto.SplitterHasta);
+    colores.HeaderColorFrom = Color(aspecto.CabeceraPanelDesde);
+    colores.HeaderColorTo = Color(aspecto.CabeceraPanelHasta);
+    colores.ButtonSeparatorColor = Color(aspecto.SeparadorBotones);
+    colores.FrameColor = Color(aspecto.Frame);
+    JvNavPaneStyleManager->SetColors(colores);
+    // 11
+    veq::TNavPaneFonts fuentes = JvNavPaneStyleManager->Fonts();
+    fuentes.NavPanelFont.Font =
+        Fuente(fuentes.NavPanelFont.Font, aspecto.FuentePanelNormal.Fuente, aspecto.FuentePanelNormal.Size);
+    fuentes.NavPanelHotTrackFont.Font =
+        Fuente(fuentes.NavPanelHotTrackFont.Font, aspecto.FuentePanelHotTrack.Fuente, aspecto.FuentePanelHotTrack.Size);
+    fuentes.HeaderFont.Font = Fuente(fuentes.HeaderFont.Font, aspecto.FuenteCabecera.Fuente, aspecto.FuenteCabecera.Size);
+    JvNavPaneStyleManager->SetFonts(fuentes);
+    // 12
+    CrearPaginas();
+}
+
+void TFrmMain::CargarConfiguracion()
+{
+    if (!LeerDocumentoVeq(veq::ChangeFileExt(veq::ProgramFile(), QStringLiteral(".Veq")), *FMemorias))
+        veq::MessageBox(QStringLiteral("El archivo seleccionado no es un documento Veq válido"), QString(),
+                        veq::TMsgDlgType::mtError, veq::mbOK);
+}
+
+TMenuApp* TFrmMain::CargarMenu(const veq::TXmlElem& elemento, TMenuApp* lista) { return LeerMenu(elemento, lista); }
+
+TOrganigramaApp* TFrmMain::CargarOrganigrama(const veq::TXmlElem& elemento, TOrganigramaApp* lista)
+{
+    return LeerOrganigrama(elemento, lista);
+}
+
+void TFrmMain::MostrarBienvenida()
+{
+    FrmBienvenida = new TFrmBienvenida(this);
+    FrmBienvenida->OnClose = [this] { BienvenidaClose(); };
+    FrmBienvenida->SetMemorias(FMemorias);
+    FrmBienvenida->MostrarImagen(FMemorias->Directorios.ImagenInicio);
+    FrmBienvenida->show();
+    FrmBienvenida->repaint();
+}
+
+void TFrmMain::CrearPaginas()
+{
+    const QColor botonDesde = JvNavPaneStyleManager->Colors().ButtonColorFrom;
+    const TFuenteApp& fuente = FMemorias->Aspecto.FuentePanelNormal;
+    for (TMenuApp* e = FMemorias->Menu; e; e = e->Siguiente) {
+        auto* pagina = new veq::TJvNavPanelPage(this);
+        pagina->SetCaption(e->Descripcion);
+        pagina->OnClick = [this](QObject* sender) { NavPanelPageClick(sender); };
+        pagina->Tag = e->Id;
+        // A page icon is loaded without an existence check: a missing one ends the step.
+        pagina->ImageIndex = ImageList->Add(veq::LoadIconFile(veq::ProgramSubPath(QStringLiteral("Iconos"), e->Icono)));
+        JvNavigationPane->AddPage(pagina);
+
+        auto* arbol = new veq::TTreeView(pagina);
+        pagina->layout()->addWidget(arbol);
+        arbol->SetImages(ImageList);
+        arbol->OnDblClick = [this](QObject* sender) { TreeViewDblClick(sender); };
+        arbol->setFont(Fuente(arbol->font(), fuente.Fuente, fuente.Size));
+        CargarSubMenu(arbol, nullptr, e->Hijos);
+        if (arbol->topLevelItemCount() == 0)
+            arbol->SetColor(botonDesde);
+    }
+}
+
+void TFrmMain::CargarSubMenu(veq::TTreeView* arbol, QTreeWidgetItem* padre, TMenuApp* primero)
+{
+    for (TMenuApp* e = primero; e; e = e->Siguiente) {
+        const QString icono = veq::ProgramSubPath(QStringLiteral("Iconos"), e->Icono);
+        const int indice = ExisteArchivo(icono) ? ImageList->Add(veq::LoadIconFile(icono)) : -1;
+        QTreeWidgetItem* nodo = arbol->AddNode(padre, e->Descripcion, indice, e);
+        if (e->Hijos)
+            CargarSubMenu(arbol, nodo, e->Hijos);
+    }
+}
+
+void TFrmMain::ObtenerAyuda(int32_t numero, QString& texto)
+{
+    texto = FIniFile ? FIniFile->ReadString(QStringLiteral("Ayuda"), QString::number(int64_t(numero) + 1),
+                                            QStringLiteral("No hay ayuda disponible"))
+                     : QStringLiteral("No hay ayuda disponible");
+    texto.replace(QStringLiteral("##"), QStringLiteral("\r\n"));
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TFrmMain::FormClose()
+{
+    if (FFormActivo)
+        FFormActivo->close();
+}
+
+void TFrmMain::FormDestroy()
+{
+#ifdef VEQ_HAS_DATAMODULE
+    delete DataModuleVeq;
+    DataModuleVeq = nullptr;
+#endif
+    if (FMemorias) {
+        if (FMemorias->Menu)
+            LiberarMenu(FMemorias->Menu);
+        if (FMemorias->Acciones)
+            LiberarAcciones(FMemorias->Acciones);
+        if (FMemorias->Categorias)
+            LiberarCategorias(FMemorias->Categorias);
+        if (FMemorias->Organigrama)
+            LiberarOrganigrama(FMemorias->Organigrama);
+        delete FMemorias;
+        FMemorias = nullptr;
+    }
+    // The welcome window and the pages go with the window; their trees point
+    // into the freed menu but are never read again.
+    if (FrmBienvenida && FrmBienvenida->parent() == this) {
+        delete FrmBienvenida;
+        FrmBienvenida = nullptr;
+    }
+    delete FIniFile;
+    FIniFile = nullptr;
+    delete ImageList;
+    ImageList = nullptr;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The main window: header band, navigation pane, splitter and the host panel
+// with the background image. It owns the configuration record and keeps the
+// state the screens share (help texts, last screen shown, selected company).
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+#include "shell/uVeqStruct.h"
+
+class QTreeWidgetItem;
+
+namespace veq {
+class TImage;
+class TImageList;
+class TJvgWizardHeader;
+class TJvNavigationPane;
+class TJvNavPaneStyleManager;
+class TJvOutlookSplitter;
+class TMemIniFile;
+class TPanel;
+class TTreeView;
+class TXmlElem;
+} // namespace veq
+
+class TFrmMain : public QWidget {
+    Q_OBJECT
+public:
+    // Runs FormCreate; a step that fails is shown in the error dialog and ends it.
+    explicit TFrmMain(QWidget* parent = nullptr);
+    ~TFrmMain() override;
+
+    veq::TJvgWizardHeader* JvgWizardHeader;
+    veq::TImage* ImageHeader;
+    veq::TJvNavigationPane* JvNavigationPane;
+    veq::TJvOutlookSplitter* JvOutlookSplitter1;
+    veq::TPanel* PanelAplicacion;
+    veq::TImage* ImageFondo;
+    veq::TImageList* ImageList;
+    veq::TJvNavPaneStyleManager* JvNavPaneStyleManager;
+
+    veq::TMemIniFile* FIniFile = nullptr;
+    QPointer<QWidget> FFormActivo;
+    TMemoriasVeq* FMemorias = nullptr;
+    QString FTituloOriginal;
+    int32_t FCiaId = 0;
+    int32_t FCiaCategoria = 0;
+
+    void CargarConfiguracion();
+    TMenuApp* CargarMenu(const veq::TXmlElem& elemento, TMenuApp* lista);
+    TOrganigramaApp* CargarOrganigrama(const veq::TXmlElem& elemento, TOrganigramaApp* lista);
+    void CargarSubMenu(veq::TTreeView* arbol, QTreeWidgetItem* padre, TMenuApp* primero);
+
+    // Help text number `numero` (ini key numero + 1), "##" as line breaks.
+    void ObtenerAyuda(int32_t numero, QString& texto);
+
+    // Navigation: page click, tree double click, welcome window closed.
+    void NavPanelPageClick(QObject* sender);
+    void TreeViewDblClick(QObject* sender);
+    void BienvenidaClose();
+    void EjecutarAccion(const QString& titulo, TAccionesMenu* accion);
+    // The first action bound to a menu-entry id, or null.
+    TAccionesMenu* BuscarAccion(int32_t idItem) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void FormDestroy();
+    void MostrarBienvenida();
+    void CrearPaginas();
+};
+
+extern TFrmMain* FrmMain;

@@ -1,0 +1,37 @@
+#include "Despliegue.h"
+
+#include "screens/uFrmDocWords.h"
+#include "screens/uFrmDocWordsInt.h"
+#include "screens/uFrmExcel.h"
+#include "screens/uFrmExportar.h"
+#include "screens/uFrmGrafico.h"
+#include "screens/uFrmOrganigrama.h"
+#include "shell/uFormularios.h"
+#include "shell/uFrmMain.h"
+#include "shell/uFrmSeleccionarCompania.h"
+
+#include <gtest/gtest.h>
+
+TEST(Formularios, ScreensAreCreatedAfterTheMainWindowAndReadTheirHelp)
+{
+    Despliegue d;
+    for (int vez = 0; vez < 2; ++vez) {
+        CrearFormularios();
+        ASSERT_NE(FrmMain, nullptr);
+        EXPECT_EQ(FrmDocWordsInt->FAyuda, "Visor\r\nde documentos"); // number 0, key 1
+        EXPECT_EQ(FrmDocWords->FAyuda, "Documentos OLE");            // number 12, key 13
+        EXPECT_EQ(FrmExportar->FAyuda, "Exportar\r\n\r\ntablas");    // number 10, key 11
+        EXPECT_EQ(FrmOrganigrama->FAyuda, "Organigrama # uno");      // number 13, key 14
+        EXPECT_EQ(FrmExcel->FAyuda, "No hay ayuda disponible");
+        EXPECT_EQ(FrmSeleccionarCompania->FAyuda, "No hay ayuda disponible");
+        ASSERT_NE(FrmGrafico, nullptr);
+        EXPECT_TRUE(FrmDocWords->isHidden());
+
+        // A screen hosted in the panel at shut-down goes with the screens, not twice.
+        FrmExcel->setParent(FrmMain->findChild<QWidget*>("PanelAplicacion"));
+        LiberarFormularios();
+        EXPECT_EQ(FrmMain, nullptr);
+        EXPECT_EQ(FrmExcel, nullptr);
+        EXPECT_EQ(FrmDocWordsInt, nullptr);
+    }
+}
