@@ -6,6 +6,7 @@
 int main(int argc, char** argv)
 {
     veq::TApplication app(argc, argv);
+    veq::InsertFontSubstitutes();
     CrearFormularios();
     FrmMain->show();
     const int result = app.exec();

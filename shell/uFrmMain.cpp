@@ -4,6 +4,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Picture.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageList.h"
@@ -29,21 +30,7 @@ TFrmMain* FrmMain = nullptr;
 
 namespace {
 
-// $BBGGRR, or a system colour (high bit) through the palette.
-QColor Color(TColor c)
-{
-    if (c & 0x80000000) {
-        static const QPalette::ColorRole roles[25] = {
-            QPalette::Button,    QPalette::Window,   QPalette::Highlight,      QPalette::Window,   QPalette::Window,
-            QPalette::Base,      QPalette::Shadow,   QPalette::WindowText,     QPalette::Text,     QPalette::HighlightedText,
-            QPalette::Window,    QPalette::Window,   QPalette::Dark,           QPalette::Highlight, QPalette::HighlightedText,
-            QPalette::Button,    QPalette::Mid,      QPalette::PlaceholderText, QPalette::ButtonText, QPalette::WindowText,
-            QPalette::Light,     QPalette::Shadow,   QPalette::Midlight,       QPalette::ToolTipText, QPalette::ToolTipBase};
-        const int index = c & 0xFF;
-        return QPalette().color(index < 25 ? roles[index] : QPalette::Window);
-    }
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+QColor Color(TColor c) { return veq::ToQColor(c); }
 
 // Name, then size; a negative size is a height in pixels, as fonts store it.
 QFont Fuente(QFont font, const QString& nombre, int32_t tam)

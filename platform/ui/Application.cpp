@@ -7,7 +7,9 @@
 
 namespace veq {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void InsertFontSubstitutes()
 {
     // The forms name Windows fonts that do not exist here.
     for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial"})

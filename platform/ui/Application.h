@@ -12,6 +12,9 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// Liberation Sans for the Windows sans-serif faces, DejaVu Sans for Verdana.
+void InsertFontSubstitutes();
+
 // Shows the error dialog for the exception being handled (call inside catch).
 void HandleException(std::exception_ptr error);
 // Runs fn; an exception is shown in the error dialog instead of propagating.
