@@ -14,11 +14,8 @@
 #include "screens/uFrmMostrarImagen.h"
 #include "screens/uFrmOrganigrama.h"
 #include "shell/uFrmMain.h"
-#include "shell/uFrmSeleccionarCompania.h"
-#if __has_include("shell/uDataModule.h")
 #include "shell/uDataModule.h"
-#define VEQ_HAS_DATAMODULE 1
-#endif
+#include "shell/uFrmSeleccionarCompania.h"
 
 namespace {
 
@@ -33,9 +30,7 @@ void Liberar(T*& form)
 
 void CrearFormularios()
 {
-#ifdef VEQ_HAS_DATAMODULE
     DataModuleVeq = new TDataModuleVeq;
-#endif
     new TFrmMain; // sets FrmMain before its creation handler runs
     FrmDocWords = new TFrmDocWords;
     FrmOrganigrama = new TFrmOrganigrama;

@@ -13,13 +13,10 @@
 #include "platform/ui/JvgWizardHeader.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TreeView.h"
+#include "shell/uDataModule.h"
 #include "shell/uFrmBienvenida.h"
 #include "shell/uLectorVeq.h"
 #include "shell/uManejoPunteros.h"
-#if __has_include("shell/uDataModule.h")
-#include "shell/uDataModule.h"
-#define VEQ_HAS_DATAMODULE 1
-#endif
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -127,12 +124,10 @@ void TFrmMain::FormCreate()
     // 3
     CargarConfiguracion();
     // 4
-#ifdef VEQ_HAS_DATAMODULE
     if (DataModuleVeq && !DataModuleVeq->Conectar(veq::ProgramFolder() + QStringLiteral("Datos")))
         veq::MessageDlg(QStringLiteral("La conexión con la base de datos no pudo ser realizado. La aplicación no "
                                        "puede funcionar en su totalidad."),
                         veq::TMsgDlgType::mtInformation, veq::mbOK);
-#endif
     // 5
     if (!Recortar(FMemorias->Directorios.ImagenInicio).isEmpty())
         MostrarBienvenida();
@@ -276,10 +271,8 @@ void TFrmMain::FormClose()
 
 void TFrmMain::FormDestroy()
 {
-#ifdef VEQ_HAS_DATAMODULE
     delete DataModuleVeq;
     DataModuleVeq = nullptr;
-#endif
     if (FMemorias) {
         if (FMemorias->Menu)
             LiberarMenu(FMemorias->Menu);

@@ -6,6 +6,7 @@
 #include "screens/uFrmExportar.h"
 #include "screens/uFrmGrafico.h"
 #include "screens/uFrmOrganigrama.h"
+#include "platform/ui/Dialogs.h"
 #include "shell/uFormularios.h"
 #include "shell/uFrmMain.h"
 #include "shell/uFrmSeleccionarCompania.h"
@@ -16,7 +17,10 @@ TEST(Formularios, ScreensAreCreatedAfterTheMainWindowAndReadTheirHelp)
 {
     Despliegue d;
     for (int vez = 0; vez < 2; ++vez) {
+        veq::MessageRecorder r;
         CrearFormularios();
+        // No database in this deployment: connecting fails and ends the creation.
+        ASSERT_EQ(r.messages.size(), 1u);
         ASSERT_NE(FrmMain, nullptr);
         EXPECT_EQ(FrmDocWordsInt->FAyuda, "Visor\r\nde documentos"); // number 0, key 1
         EXPECT_EQ(FrmDocWords->FAyuda, "Documentos OLE");            // number 12, key 13
