@@ -65,7 +65,11 @@ public:
     QString ParamValue(const QString& name) const;
     void SetParamValue(const QString& name, const QString& value);
 
-    void Open();  // raises EDatabaseError on failure
+    // Loads the driver at the first call, then attaches "Database" (User_Name,
+    // Password, RoleName, SQLDialect); nothing when already open.
+    // Raises EDatabaseError naming the library or file; never shows the password.
+    void Open();
+    // Result sets still held stay readable until they are freed.
     void Close();
     bool Connected() const;
 
