@@ -57,7 +57,9 @@ using TReportParamList = TReportItems<TReportParam>;
 
 class TVCLReport {
 public:
-    QString Title;
+    explicit TVCLReport(QString title = QString()) : Title(std::move(title)) {}
+
+    QString Title; // of the preview window
 
     const QString& Filename() const { return FFilename; }
     // A different name drops the loaded template; the same name keeps it and its values.
