@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "platform/report/VCLReport.h"
 #include "shell/uVeqStruct.h"
 
 class QTreeWidgetItem;
@@ -47,6 +48,8 @@ public:
     int32_t FCiaId = 0;
     int32_t FCiaCategoria = 0;
 
+    veq::TVCLReport VCLReport{QStringLiteral("Reportes Veq")};
+
     void CargarConfiguracion();
     TMenuApp* CargarMenu(const veq::TXmlElem& elemento, TMenuApp* lista);
     TOrganigramaApp* CargarOrganigrama(const veq::TXmlElem& elemento, TOrganigramaApp* lista);
@@ -54,6 +57,9 @@ public:
 
     // Help text number `numero` (ini key numero + 1), "##" as line breaks.
     void ObtenerAyuda(int32_t numero, QString& texto);
+    // Runs template "Reportes/" + two digits of `numero` + ".rep" for the selected
+    // company (no company for report 4); errors reach the caller.
+    void ImprimirReporte(int32_t numero);
 
     // Navigation: page click, tree double click, welcome window closed.
     void NavPanelPageClick(QObject* sender);
