@@ -20,6 +20,8 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -64,7 +66,9 @@ TFrmMain::TFrmMain(QWidget* parent) : QWidget(parent)
     FrmMain = this;
     setObjectName(QStringLiteral("FrmMain"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    resize(1024, 720);
+    // Maximised; the size of the work area too, for desktops without a window manager.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
 
     JvgWizardHeader = new veq::TJvgWizardHeader(this);

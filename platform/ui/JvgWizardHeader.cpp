@@ -1,5 +1,6 @@
 #include "platform/ui/JvgWizardHeader.h"
 
+#include <QBitmap>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -48,6 +49,11 @@ void TJvgWizardHeader::SetGradient(const TWizardGradient& gradient)
 void TJvgWizardHeader::SetGlyph(const QPixmap& glyph)
 {
     FGlyph = glyph;
+    // A bitmap without alpha is transparent in the colour of its bottom-left pixel.
+    if (!FGlyph.isNull() && !FGlyph.hasAlphaChannel()) {
+        const QImage image = FGlyph.toImage();
+        FGlyph.setMask(QBitmap::fromImage(image.createMaskFromColor(image.pixel(0, image.height() - 1))));
+    }
     update();
 }
 

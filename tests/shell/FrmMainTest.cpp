@@ -232,3 +232,55 @@ TEST(FrmMain, PageClickAndTreeDoubleClickFindTheFirstMatchingAction)
     EXPECT_EQ(f.BuscarAccion(2)->TipoAccion, 3);
     EXPECT_EQ(f.BuscarAccion(1), nullptr);
 }
+
+#include "platform/core/Paths.h"
+#include "shell/uDataModule.h"
+#include "shell/uFrmBienvenida.h"
+
+namespace {
+
+int NodosSinIcono(QTreeWidgetItem* nodo)
+{
+    int n = veq::TTreeView::ImageIndex(nodo) < 0 ? 1 : 0;
+    for (int i = 0; i < nodo->childCount(); ++i)
+        n += NodosSinIcono(nodo->child(i));
+    return n;
+}
+
+} // namespace
+
+// The assembled sample deployment: real database, document, ini, pictures and icons.
+TEST(FrmMain, SampleDeploymentStartsWithoutAMessage)
+{
+    veq::SetProgramFile(QStringLiteral(VEQ_BINARY_DIR "/deploy/VeqViewer"));
+    veq::MessageRecorder r;
+    DataModuleVeq = new TDataModuleVeq;
+    {
+        TFrmMain f;
+        EXPECT_TRUE(r.messages.empty()) << (r.messages.empty() ? "" : r.messages[0].text.toStdString());
+        EXPECT_TRUE(DataModuleVeq->Conectado());
+        ASSERT_NE(FrmBienvenida, nullptr);
+        EXPECT_FALSE(FrmBienvenida->isHidden());
+        ASSERT_EQ(f.JvNavigationPane->PageCount(), 6);
+        for (int i = 0; i < 6; ++i) {
+            veq::TTreeView* t = Arbol(f, i);
+            ASSERT_GT(t->topLevelItemCount(), 0);
+            for (int j = 0; j < t->topLevelItemCount(); ++j)
+                EXPECT_EQ(NodosSinIcono(t->topLevelItem(j)), 0) << i;
+        }
+        bool tipos[14] = {};
+        for (TAccionesMenu* a = f.FMemorias->Acciones; a; a = a->Siguiente) {
+            ASSERT_TRUE(a->TipoAccion >= 0 && a->TipoAccion <= 13);
+            tipos[a->TipoAccion] = true;
+        }
+        for (bool usado : tipos)
+            EXPECT_TRUE(usado);
+        QString ayuda;
+        for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 13}) {
+            f.ObtenerAyuda(n, ayuda);
+            EXPECT_NE(ayuda, "No hay ayuda disponible") << n;
+        }
+    }
+    EXPECT_EQ(DataModuleVeq, nullptr);
+    veq::SetProgramFile(QString());
+}
