@@ -15,7 +15,7 @@ public:
     void Borrar(const QString& relativa) const;
     // A configuration document from the standard one with replacements applied.
     static QByteArray Directorios(const QByteArray& fondo = "C:\\Veq\\Imagenes\\fondo.png",
-                                  const QByteArray& cabecera = "");
+                                  const QByteArray& cabecera = "   ");
     static QByteArray Veq(const QByteArray& directorios = Directorios(), const QByteArray& menu = Menu());
     static QByteArray Menu();
 

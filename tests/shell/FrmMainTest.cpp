@@ -7,6 +7,7 @@
 #include "platform/ui/JvOutlookSplitter.h"
 #include "platform/ui/JvgWizardHeader.h"
 #include "platform/ui/TreeView.h"
+#include "shell/uFrmBienvenida.h"
 #include "shell/uFrmMain.h"
 
 #include <QCloseEvent>
@@ -39,6 +40,7 @@ TEST(FrmMain, StartUpBuildsHeaderBackgroundAndPages)
         EXPECT_EQ(f->FCiaId, 0);
         EXPECT_EQ(f->FCiaCategoria, 0);
         EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(FrmBienvenida, nullptr); // a start image of blanks: no welcome window
 
         // Gradient header: titles, fonts, glyph, and the gradient from BotonHasta to BotonDesde.
         EXPECT_FALSE(f->JvgWizardHeader->isHidden());
