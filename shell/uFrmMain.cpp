@@ -1,13 +1,14 @@
 #include "shell/uFrmMain.h"
 
+#include "components/ImageList.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Picture.h"
+#include "platform/core/Trim.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ImageList.h"
 #include "platform/ui/JvNavigationPane.h"
 #include "platform/ui/JvOutlookSplitter.h"
 #include "platform/ui/JvgWizardHeader.h"
@@ -42,17 +43,6 @@ QFont Fuente(QFont font, const QString& nombre, int32_t tam)
     return font;
 }
 
-QString Recortar(const QString& s)
-{
-    int b = 0;
-    int e = s.size();
-    while (b < e && s.at(b).unicode() <= ' ')
-        ++b;
-    while (e > b && s.at(e - 1).unicode() <= ' ')
-        --e;
-    return s.mid(b, e - b);
-}
-
 bool ExisteArchivo(const QString& path)
 {
     const QFileInfo info(path);
@@ -82,7 +72,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QWidget(parent)
     ImageHeader->SetStretch(true);
     ImageHeader->setFixedHeight(69);
 
-    ImageList = new veq::TImageList(16, 16);
+    ImageList = new veq::TCustomImageList(16, 16, this);
     JvNavPaneStyleManager = new veq::TJvNavPaneStyleManager(this);
     JvNavigationPane = new veq::TJvNavigationPane(this);
     JvNavigationPane->setFixedWidth(225);
@@ -133,10 +123,10 @@ void TFrmMain::FormCreate()
                                        "puede funcionar en su totalidad."),
                         veq::TMsgDlgType::mtInformation, veq::mbOK);
     // 5
-    if (!Recortar(FMemorias->Directorios.ImagenInicio).isEmpty())
+    if (!veq::Trim(FMemorias->Directorios.ImagenInicio).isEmpty())
         MostrarBienvenida();
     // 6
-    const bool imagenCabecera = !Recortar(FMemorias->Directorios.ImagenCabecera).isEmpty();
+    const bool imagenCabecera = !veq::Trim(FMemorias->Directorios.ImagenCabecera).isEmpty();
     JvgWizardHeader->setVisible(!imagenCabecera);
     ImageHeader->setVisible(imagenCabecera);
     // 7
@@ -297,6 +287,4 @@ void TFrmMain::FormDestroy()
     }
     delete FIniFile;
     FIniFile = nullptr;
-    delete ImageList;
-    ImageList = nullptr;
 }

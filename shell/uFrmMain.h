@@ -13,8 +13,8 @@
 class QTreeWidgetItem;
 
 namespace veq {
+class TCustomImageList;
 class TImage;
-class TImageList;
 class TJvgWizardHeader;
 class TJvNavigationPane;
 class TJvNavPaneStyleManager;
@@ -38,7 +38,7 @@ public:
     veq::TJvOutlookSplitter* JvOutlookSplitter1;
     veq::TPanel* PanelAplicacion;
     veq::TImage* ImageFondo;
-    veq::TImageList* ImageList;
+    veq::TCustomImageList* ImageList;
     veq::TJvNavPaneStyleManager* JvNavPaneStyleManager;
 
     veq::TMemIniFile* FIniFile = nullptr;

@@ -1,26 +1,11 @@
 #include "platform/core/IniFile.h"
 
 #include "platform/core/Cp1252.h"
+#include "platform/core/Trim.h"
 
 #include <QFile>
 
 namespace veq {
-
-namespace {
-
-// Spaces and control characters, as the ini format trims them.
-QString TrimControl(const QString& s)
-{
-    int begin = 0;
-    int end = s.size();
-    while (begin < end && s.at(begin).unicode() <= ' ')
-        ++begin;
-    while (end > begin && s.at(end - 1).unicode() <= ' ')
-        --end;
-    return s.mid(begin, end - begin);
-}
-
-} // namespace
 
 TMemIniFile::TMemIniFile(const QString& fileName) : FFileName(fileName)
 {
@@ -35,7 +20,7 @@ TMemIniFile::TMemIniFile(const QString& fileName) : FFileName(fileName)
         int end = pos;
         while (end < n && text.at(end) != '\r' && text.at(end) != '\n')
             ++end;
-        const QString line = TrimControl(text.mid(pos, end - pos));
+        const QString line = Trim(text.mid(pos, end - pos));
         if (end < n && text.at(end) == '\r' && end + 1 < n && text.at(end + 1) == '\n')
             ++end;
         pos = end + 1;
@@ -43,7 +28,7 @@ TMemIniFile::TMemIniFile(const QString& fileName) : FFileName(fileName)
         if (line.isEmpty() || line.startsWith(';'))
             continue;
         if (line.startsWith('[') && line.endsWith(']') && line.size() >= 2) {
-            const QString name = TrimControl(line.mid(1, line.size() - 2)).toLower();
+            const QString name = Trim(line.mid(1, line.size() - 2)).toLower();
             // A repeated section counts with its own keys only.
             current = &FSections[name];
             current->clear();
@@ -52,7 +37,7 @@ TMemIniFile::TMemIniFile(const QString& fileName) : FFileName(fileName)
         const int eq = line.indexOf('=');
         if (eq < 0 || !current)
             continue;
-        current->insert(TrimControl(line.left(eq)).toLower(), TrimControl(line.mid(eq + 1)));
+        current->insert(Trim(line.left(eq)).toLower(), Trim(line.mid(eq + 1)));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "platform/ui/JvNavigationPane.h"
 
-#include "platform/ui/ImageList.h"
+#include "components/ImageList.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -155,8 +155,8 @@ protected:
         p.drawLine(0, 0, width(), 0);
 
         int x = 8;
-        if (const TImageList* images = FPane->Images()) {
-            const QPixmap icon = images->Pixmap(FPage->ImageIndex);
+        if (const TCustomImageList* images = FPane->Images()) {
+            const QPixmap icon = QPixmap::fromImage(images->GetBitmap(FPage->ImageIndex));
             if (!icon.isNull()) {
                 p.drawPixmap(x, (height() - icon.height()) / 2, icon);
                 x += icon.width() + 8;
@@ -204,7 +204,7 @@ void TJvNavigationPane::SetStyleManager(TJvNavPaneStyleManager* manager)
     StyleChanged();
 }
 
-void TJvNavigationPane::SetImages(const TImageList* images)
+void TJvNavigationPane::SetImages(const TCustomImageList* images)
 {
     FImages = images;
     update();

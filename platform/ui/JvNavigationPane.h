@@ -15,7 +15,7 @@ class QVBoxLayout;
 
 namespace veq {
 
-class TImageList;
+class TCustomImageList;
 
 struct TNavPaneColors {
     QColor ButtonColorFrom, ButtonColorTo;
@@ -89,8 +89,8 @@ public:
 
     void SetStyleManager(TJvNavPaneStyleManager* manager);
     TJvNavPaneStyleManager* StyleManager() const { return FStyleManager; }
-    void SetImages(const TImageList* images);
-    const TImageList* Images() const { return FImages; }
+    void SetImages(const TCustomImageList* images);
+    const TCustomImageList* Images() const { return FImages; }
 
     // Places the page after the pages already there; the first becomes active.
     void AddPage(TJvNavPanelPage* page);
@@ -111,7 +111,7 @@ private:
     void StyleChanged();
 
     QPointer<TJvNavPaneStyleManager> FStyleManager;
-    const TImageList* FImages = nullptr;
+    const TCustomImageList* FImages = nullptr;
     std::vector<TJvNavPanelPage*> FPages;
     std::vector<TJvNavPanelButton*> FButtons;
     TJvNavPanelPage* FActive = nullptr;

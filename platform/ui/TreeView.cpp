@@ -1,8 +1,9 @@
 #include "platform/ui/TreeView.h"
 
-#include "platform/ui/ImageList.h"
+#include "components/ImageList.h"
 
 #include <QHeaderView>
+#include <QIcon>
 #include <QMouseEvent>
 
 namespace veq {
@@ -29,8 +30,14 @@ QTreeWidgetItem* TTreeView::AddNode(QTreeWidgetItem* parent, const QString& text
     node->setText(0, text);
     node->setData(0, kImageRole, imageIndex);
     node->setData(0, kDataRole, QVariant::fromValue(reinterpret_cast<quintptr>(data)));
-    if (FImages && imageIndex >= 0)
-        node->setIcon(0, FImages->Icon(imageIndex));
+    if (FImages && imageIndex >= 0) {
+        // The same picture when selected: no highlighted variant.
+        const QPixmap p = QPixmap::fromImage(FImages->GetBitmap(imageIndex));
+        QIcon icon;
+        icon.addPixmap(p, QIcon::Normal);
+        icon.addPixmap(p, QIcon::Selected);
+        node->setIcon(0, icon);
+    }
     return node;
 }
 

@@ -6,15 +6,15 @@
 
 namespace veq {
 
-class TImageList;
+class TCustomImageList;
 
 class TTreeView : public QTreeWidget {
     Q_OBJECT
 public:
     explicit TTreeView(QWidget* parent = nullptr);
 
-    void SetImages(const TImageList* images) { FImages = images; }
-    const TImageList* Images() const { return FImages; }
+    void SetImages(const TCustomImageList* images) { FImages = images; }
+    const TCustomImageList* Images() const { return FImages; }
     // A node at the end of `parent`'s children (of the roots when null).
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& text, int imageIndex, void* data);
     static int ImageIndex(const QTreeWidgetItem* node);
@@ -29,7 +29,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    const TImageList* FImages = nullptr;
+    const TCustomImageList* FImages = nullptr;
 };
 
 } // namespace veq

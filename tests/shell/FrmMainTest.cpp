@@ -2,7 +2,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ImageList.h"
+#include "components/ImageList.h"
 #include "platform/ui/JvNavigationPane.h"
 #include "platform/ui/JvOutlookSplitter.h"
 #include "platform/ui/JvgWizardHeader.h"

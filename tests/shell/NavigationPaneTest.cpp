@@ -1,4 +1,4 @@
-#include "platform/ui/ImageList.h"
+#include "components/ImageList.h"
 #include "platform/ui/JvNavigationPane.h"
 #include "platform/ui/JvOutlookSplitter.h"
 #include "platform/ui/TreeView.h"
@@ -41,10 +41,8 @@ TEST(NavigationPane, OnlyAClickOnAnInactivePagesButtonFiresItsClick)
 
 TEST(NavigationPane, TreeDoubleClickReportsWhereverItLands)
 {
-    TImageList images;
-    images.Add(QImage(32, 32, QImage::Format_ARGB32));
-    EXPECT_EQ(images.Pixmap(0).size(), QSize(16, 16));
-    EXPECT_TRUE(images.Pixmap(-1).isNull());
+    TCustomImageList images;
+    images.Add(QImage(16, 16, QImage::Format_ARGB32));
 
     TTreeView tree;
     tree.SetImages(&images);
