@@ -4,14 +4,17 @@
 
 TFrmCirculares* FrmCirculares = nullptr;
 
-TFrmCirculares::TFrmCirculares(QWidget* owner) : QWidget(owner)
+namespace {
+TMarcoPantalla marco()
 {
-    setObjectName(QStringLiteral("FrmCirculares"));
-    FormCreate();
+    TMarcoPantalla m;
+    m.NumeroAyuda = 3;
+    m.BotonImprimir = true;
+    m.BotonCerrar = QStringLiteral("dxButton21");
+    return m;
 }
+} // namespace
 
-void TFrmCirculares::FormCreate()
-{
-    if (FrmMain)
-        FrmMain->ObtenerAyuda(3, FAyuda);
-}
+TFrmCirculares::TFrmCirculares(QWidget* parent) : TFrmMarco(QStringLiteral("FrmCirculares"), marco(), parent) {}
+
+void TFrmCirculares::SpeedButton2Click() { FrmMain->ImprimirReporte(4); }

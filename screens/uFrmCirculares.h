@@ -1,17 +1,16 @@
 #pragma once
-// Search of the regulator's circulars by topic or text.
-#include <QString>
-#include <QWidget>
+// The search of the regulator's circulars.
+#include "screens/uFrmMarco.h"
 
-class TFrmCirculares : public QWidget {
+#include <QString>
+#include <cstdint>
+
+class TFrmCirculares : public TFrmMarco {
     Q_OBJECT
 public:
-    explicit TFrmCirculares(QWidget* owner = nullptr);
+    explicit TFrmCirculares(QWidget* parent = nullptr);
 
-    QString FAyuda; // help text, read once at creation
-
-private:
-    void FormCreate();
+    void SpeedButton2Click() override;
 };
 
 extern TFrmCirculares* FrmCirculares;

@@ -4,14 +4,20 @@
 
 TFrmDatosGenerales* FrmDatosGenerales = nullptr;
 
-TFrmDatosGenerales::TFrmDatosGenerales(QWidget* owner) : QWidget(owner)
+namespace {
+TMarcoPantalla marco()
 {
-    setObjectName(QStringLiteral("FrmDatosGenerales"));
-    FormCreate();
+    TMarcoPantalla m;
+    m.NumeroAyuda = 5;
+    m.IconoCabecera = true;
+    m.BotonImprimir = true;
+    m.BotonCerrar = QStringLiteral("dxButton21");
+    return m;
 }
+} // namespace
 
-void TFrmDatosGenerales::FormCreate()
-{
-    if (FrmMain)
-        FrmMain->ObtenerAyuda(5, FAyuda);
-}
+TFrmDatosGenerales::TFrmDatosGenerales(QWidget* parent) : TFrmMarco(QStringLiteral("FrmDatosGenerales"), marco(), parent) {}
+
+void TFrmDatosGenerales::MostrarDatos(int32_t CiaId) { Show(); }
+
+void TFrmDatosGenerales::SpeedButton2Click() { FrmMain->ImprimirReporte(6); }

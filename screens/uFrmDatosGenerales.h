@@ -1,17 +1,19 @@
 #pragma once
 // General data of the selected company.
-#include <QString>
-#include <QWidget>
+#include "screens/uFrmMarco.h"
 
-class TFrmDatosGenerales : public QWidget {
+#include <QString>
+#include <cstdint>
+
+class TFrmDatosGenerales : public TFrmMarco {
     Q_OBJECT
 public:
-    explicit TFrmDatosGenerales(QWidget* owner = nullptr);
+    explicit TFrmDatosGenerales(QWidget* parent = nullptr);
 
-    QString FAyuda; // help text, read once at creation
+    void SpeedButton2Click() override;
 
-private:
-    void FormCreate();
+    // Shows the screen once it has the company's data.
+    void MostrarDatos(int32_t CiaId);
 };
 
 extern TFrmDatosGenerales* FrmDatosGenerales;

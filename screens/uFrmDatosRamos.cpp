@@ -1,17 +1,20 @@
 #include "screens/uFrmDatosRamos.h"
 
-#include "shell/uFrmMain.h"
-
 TFrmDatosRamos* FrmDatosRamos = nullptr;
 
-TFrmDatosRamos::TFrmDatosRamos(QWidget* owner) : QWidget(owner)
+namespace {
+TMarcoPantalla marco()
 {
-    setObjectName(QStringLiteral("FrmDatosRamos"));
-    FormCreate();
+    TMarcoPantalla m;
+    m.NumeroAyuda = 7;
+    m.IconoCabecera = true;
+    m.BotonImprimir = true;
+    return m;
 }
+} // namespace
 
-void TFrmDatosRamos::FormCreate()
-{
-    if (FrmMain)
-        FrmMain->ObtenerAyuda(7, FAyuda);
-}
+TFrmDatosRamos::TFrmDatosRamos(QWidget* parent) : TFrmMarco(QStringLiteral("FrmDatosRamos"), marco(), parent) {}
+
+void TFrmDatosRamos::MostrarDatos(int32_t CiaId) {}
+
+void TFrmDatosRamos::AjustarColumnas() {}

@@ -1,17 +1,19 @@
 #pragma once
 // Data by line of business of the selected company.
-#include <QString>
-#include <QWidget>
+#include "screens/uFrmMarco.h"
 
-class TFrmDatosRamos : public QWidget {
+#include <QString>
+#include <cstdint>
+
+class TFrmDatosRamos : public TFrmMarco {
     Q_OBJECT
 public:
-    explicit TFrmDatosRamos(QWidget* owner = nullptr);
+    explicit TFrmDatosRamos(QWidget* parent = nullptr);
 
-    QString FAyuda; // help text, read once at creation
+    QString FTitulo; // the title it was hosted under
 
-private:
-    void FormCreate();
+    void MostrarDatos(int32_t CiaId);
+    void AjustarColumnas();
 };
 
 extern TFrmDatosRamos* FrmDatosRamos;

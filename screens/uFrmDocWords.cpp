@@ -1,17 +1,22 @@
 #include "screens/uFrmDocWords.h"
 
-#include "shell/uFrmMain.h"
+#include "components/dxButton.h"
 
 TFrmDocWords* FrmDocWords = nullptr;
 
-TFrmDocWords::TFrmDocWords(QWidget* owner) : QWidget(owner)
+namespace {
+TMarcoPantalla marco()
 {
-    setObjectName(QStringLiteral("FrmDocWords"));
-    FormCreate();
+    TMarcoPantalla m;
+    m.NumeroAyuda = 12;
+    m.BotonCerrar = QStringLiteral("dxButton21");
+    return m;
+}
+} // namespace
+
+TFrmDocWords::TFrmDocWords(QWidget* parent) : TFrmMarco(QStringLiteral("FrmDocWords"), marco(), parent)
+{
+    BotonCerrar->SetTabStop(false);
 }
 
-void TFrmDocWords::FormCreate()
-{
-    if (FrmMain)
-        FrmMain->ObtenerAyuda(12, FAyuda);
-}
+void TFrmDocWords::CargarDocumento(const QString& Ruta, bool BuscarAnexos) {}

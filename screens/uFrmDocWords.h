@@ -1,17 +1,16 @@
 #pragma once
-// Word documents shown as embedded objects, with their attachments.
-#include <QString>
-#include <QWidget>
+// Word documents shown as embedded documents.
+#include "screens/uFrmMarco.h"
 
-class TFrmDocWords : public QWidget {
+#include <QString>
+#include <cstdint>
+
+class TFrmDocWords : public TFrmMarco {
     Q_OBJECT
 public:
-    explicit TFrmDocWords(QWidget* owner = nullptr);
+    explicit TFrmDocWords(QWidget* parent = nullptr);
 
-    QString FAyuda; // help text, read once at creation
-
-private:
-    void FormCreate();
+    void CargarDocumento(const QString& Ruta, bool BuscarAnexos);
 };
 
 extern TFrmDocWords* FrmDocWords;

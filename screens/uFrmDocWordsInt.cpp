@@ -1,17 +1,23 @@
 #include "screens/uFrmDocWordsInt.h"
 
-#include "shell/uFrmMain.h"
+#include "components/dxButton.h"
 
 TFrmDocWordsInt* FrmDocWordsInt = nullptr;
 
-TFrmDocWordsInt::TFrmDocWordsInt(QWidget* owner) : QWidget(owner)
+namespace {
+TMarcoPantalla marco()
 {
-    setObjectName(QStringLiteral("FrmDocWordsInt"));
-    FormCreate();
+    TMarcoPantalla m;
+    m.NumeroAyuda = 0;
+    m.BotonImprimir = true;
+    m.BotonCerrar = QStringLiteral("dxButton21");
+    return m;
+}
+} // namespace
+
+TFrmDocWordsInt::TFrmDocWordsInt(QWidget* parent) : TFrmMarco(QStringLiteral("FrmDocWordsInt"), marco(), parent)
+{
+    BotonCerrar->SetTabStop(false);
 }
 
-void TFrmDocWordsInt::FormCreate()
-{
-    if (FrmMain)
-        FrmMain->ObtenerAyuda(0, FAyuda);
-}
+void TFrmDocWordsInt::CargarDocumento(const QString& Ruta, bool BuscarAnexos) {}

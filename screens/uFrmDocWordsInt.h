@@ -1,17 +1,16 @@
 #pragma once
 // Word documents shown as text, with their attachments.
-#include <QString>
-#include <QWidget>
+#include "screens/uFrmMarco.h"
 
-class TFrmDocWordsInt : public QWidget {
+#include <QString>
+#include <cstdint>
+
+class TFrmDocWordsInt : public TFrmMarco {
     Q_OBJECT
 public:
-    explicit TFrmDocWordsInt(QWidget* owner = nullptr);
+    explicit TFrmDocWordsInt(QWidget* parent = nullptr);
 
-    QString FAyuda; // help text, read once at creation
-
-private:
-    void FormCreate();
+    void CargarDocumento(const QString& Ruta, bool BuscarAnexos);
 };
 
 extern TFrmDocWordsInt* FrmDocWordsInt;

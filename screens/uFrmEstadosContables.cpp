@@ -4,14 +4,19 @@
 
 TFrmEstadosContables* FrmEstadosContables = nullptr;
 
-TFrmEstadosContables::TFrmEstadosContables(QWidget* owner) : QWidget(owner)
+namespace {
+TMarcoPantalla marco()
 {
-    setObjectName(QStringLiteral("FrmEstadosContables"));
-    FormCreate();
+    TMarcoPantalla m;
+    m.NumeroAyuda = 6;
+    m.IconoCabecera = true;
+    m.BotonImprimir = true;
+    return m;
 }
+} // namespace
 
-void TFrmEstadosContables::FormCreate()
-{
-    if (FrmMain)
-        FrmMain->ObtenerAyuda(6, FAyuda);
-}
+TFrmEstadosContables::TFrmEstadosContables(QWidget* parent) : TFrmMarco(QStringLiteral("FrmEstadosContables"), marco(), parent) {}
+
+void TFrmEstadosContables::MostrarDatos(int32_t CiaId, bool EsBalance) { FEsBalance = EsBalance; }
+
+void TFrmEstadosContables::SpeedButton2Click() { FrmMain->ImprimirReporte(FEsBalance ? 7 : 10); }

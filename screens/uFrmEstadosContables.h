@@ -1,17 +1,20 @@
 #pragma once
 // Financial statements and accounts by line of the selected company.
-#include <QString>
-#include <QWidget>
+#include "screens/uFrmMarco.h"
 
-class TFrmEstadosContables : public QWidget {
+#include <QString>
+#include <cstdint>
+
+class TFrmEstadosContables : public TFrmMarco {
     Q_OBJECT
 public:
-    explicit TFrmEstadosContables(QWidget* owner = nullptr);
+    explicit TFrmEstadosContables(QWidget* parent = nullptr);
 
-    QString FAyuda; // help text, read once at creation
+    void SpeedButton2Click() override;
 
-private:
-    void FormCreate();
+    bool FEsBalance = false; // balances, else accounts by line
+
+    void MostrarDatos(int32_t CiaId, bool EsBalance);
 };
 
 extern TFrmEstadosContables* FrmEstadosContables;

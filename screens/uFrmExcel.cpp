@@ -1,17 +1,18 @@
 #include "screens/uFrmExcel.h"
 
-#include "shell/uFrmMain.h"
-
 TFrmExcel* FrmExcel = nullptr;
 
-TFrmExcel::TFrmExcel(QWidget* owner) : QWidget(owner)
+namespace {
+TMarcoPantalla marco()
 {
-    setObjectName(QStringLiteral("FrmExcel"));
-    FormCreate();
+    TMarcoPantalla m;
+    m.NumeroAyuda = 1;
+    m.BotonImprimir = true;
+    m.BotonCerrar = QStringLiteral("dxButton21");
+    return m;
 }
+} // namespace
 
-void TFrmExcel::FormCreate()
-{
-    if (FrmMain)
-        FrmMain->ObtenerAyuda(1, FAyuda);
-}
+TFrmExcel::TFrmExcel(QWidget* parent) : TFrmMarco(QStringLiteral("FrmExcel"), marco(), parent) {}
+
+void TFrmExcel::CargarDocumento(const QString& Ruta) {}

@@ -1,17 +1,16 @@
 #pragma once
-// Spreadsheets shown as embedded objects, and their printing.
-#include <QString>
-#include <QWidget>
+// A spreadsheet document.
+#include "screens/uFrmMarco.h"
 
-class TFrmExcel : public QWidget {
+#include <QString>
+#include <cstdint>
+
+class TFrmExcel : public TFrmMarco {
     Q_OBJECT
 public:
-    explicit TFrmExcel(QWidget* owner = nullptr);
+    explicit TFrmExcel(QWidget* parent = nullptr);
 
-    QString FAyuda; // help text, read once at creation
-
-private:
-    void FormCreate();
+    void CargarDocumento(const QString& Ruta);
 };
 
 extern TFrmExcel* FrmExcel;

@@ -1,17 +1,15 @@
 #include "screens/uFrmExportar.h"
 
-#include "shell/uFrmMain.h"
-
 TFrmExportar* FrmExportar = nullptr;
 
-TFrmExportar::TFrmExportar(QWidget* owner) : QWidget(owner)
+namespace {
+TMarcoPantalla marco()
 {
-    setObjectName(QStringLiteral("FrmExportar"));
-    FormCreate();
+    TMarcoPantalla m;
+    m.NumeroAyuda = 10;
+    m.BotonCerrar = QStringLiteral("dxButton22");
+    return m;
 }
+} // namespace
 
-void TFrmExportar::FormCreate()
-{
-    if (FrmMain)
-        FrmMain->ObtenerAyuda(10, FAyuda);
-}
+TFrmExportar::TFrmExportar(QWidget* parent) : TFrmMarco(QStringLiteral("FrmExportar"), marco(), parent) {}

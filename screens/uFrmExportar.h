@@ -1,17 +1,16 @@
 #pragma once
 // Export of the data tables to CSV files.
-#include <QString>
-#include <QWidget>
+#include "screens/uFrmMarco.h"
 
-class TFrmExportar : public QWidget {
+#include <QString>
+#include <cstdint>
+
+class TFrmExportar : public TFrmMarco {
     Q_OBJECT
 public:
-    explicit TFrmExportar(QWidget* owner = nullptr);
+    explicit TFrmExportar(QWidget* parent = nullptr);
 
-    QString FAyuda; // help text, read once at creation
-
-private:
-    void FormCreate();
+    int32_t FCiaId = 0; // the company selected when it was opened
 };
 
 extern TFrmExportar* FrmExportar;

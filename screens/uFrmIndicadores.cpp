@@ -1,17 +1,21 @@
 #include "screens/uFrmIndicadores.h"
 
-#include "shell/uFrmMain.h"
-
 TFrmIndicadores* FrmIndicadores = nullptr;
 
-TFrmIndicadores::TFrmIndicadores(QWidget* owner) : QWidget(owner)
+namespace {
+TMarcoPantalla marco()
 {
-    setObjectName(QStringLiteral("FrmIndicadores"));
-    FormCreate();
+    TMarcoPantalla m;
+    m.NumeroAyuda = 8;
+    m.IconoCabecera = true;
+    m.BotonImprimir = true;
+    m.BotonCerrar = QStringLiteral("dxButton21");
+    return m;
 }
+} // namespace
 
-void TFrmIndicadores::FormCreate()
-{
-    if (FrmMain)
-        FrmMain->ObtenerAyuda(8, FAyuda);
-}
+TFrmIndicadores::TFrmIndicadores(QWidget* parent) : TFrmMarco(QStringLiteral("FrmIndicadores"), marco(), parent) {}
+
+void TFrmIndicadores::SetCiaId(int32_t CiaId) {}
+
+void TFrmIndicadores::MostrarIndicador(int32_t Indicador) {}

@@ -1,17 +1,17 @@
 #pragma once
 // Indicators of the selected company.
-#include <QString>
-#include <QWidget>
+#include "screens/uFrmMarco.h"
 
-class TFrmIndicadores : public QWidget {
+#include <QString>
+#include <cstdint>
+
+class TFrmIndicadores : public TFrmMarco {
     Q_OBJECT
 public:
-    explicit TFrmIndicadores(QWidget* owner = nullptr);
+    explicit TFrmIndicadores(QWidget* parent = nullptr);
 
-    QString FAyuda; // help text, read once at creation
-
-private:
-    void FormCreate();
+    void SetCiaId(int32_t CiaId);
+    void MostrarIndicador(int32_t Indicador);
 };
 
 extern TFrmIndicadores* FrmIndicadores;

@@ -1,17 +1,18 @@
 #include "screens/uFrmMostrarImagen.h"
 
-#include "shell/uFrmMain.h"
-
 TFrmMostrarImagen* FrmMostrarImagen = nullptr;
 
-TFrmMostrarImagen::TFrmMostrarImagen(QWidget* owner) : QWidget(owner)
+namespace {
+TMarcoPantalla marco()
 {
-    setObjectName(QStringLiteral("FrmMostrarImagen"));
-    FormCreate();
+    TMarcoPantalla m;
+    m.NumeroAyuda = 2;
+    m.IconoCabecera = true;
+    m.BotonCerrar = QStringLiteral("dxbtnCerrar");
+    return m;
 }
+} // namespace
 
-void TFrmMostrarImagen::FormCreate()
-{
-    if (FrmMain)
-        FrmMain->ObtenerAyuda(2, FAyuda);
-}
+TFrmMostrarImagen::TFrmMostrarImagen(QWidget* parent) : TFrmMarco(QStringLiteral("FrmMostrarImagen"), marco(), parent) {}
+
+void TFrmMostrarImagen::CargarImagen(const QString& Ruta) {}

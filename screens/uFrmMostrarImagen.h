@@ -1,17 +1,16 @@
 #pragma once
 // A picture document.
-#include <QString>
-#include <QWidget>
+#include "screens/uFrmMarco.h"
 
-class TFrmMostrarImagen : public QWidget {
+#include <QString>
+#include <cstdint>
+
+class TFrmMostrarImagen : public TFrmMarco {
     Q_OBJECT
 public:
-    explicit TFrmMostrarImagen(QWidget* owner = nullptr);
+    explicit TFrmMostrarImagen(QWidget* parent = nullptr);
 
-    QString FAyuda; // help text, read once at creation
-
-private:
-    void FormCreate();
+    void CargarImagen(const QString& Ruta);
 };
 
 extern TFrmMostrarImagen* FrmMostrarImagen;

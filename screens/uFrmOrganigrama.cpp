@@ -1,17 +1,30 @@
 #include "screens/uFrmOrganigrama.h"
 
-#include "shell/uFrmMain.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/JvGradient.h"
 
 TFrmOrganigrama* FrmOrganigrama = nullptr;
 
-TFrmOrganigrama::TFrmOrganigrama(QWidget* owner) : QWidget(owner)
+namespace {
+TMarcoPantalla marco()
 {
-    setObjectName(QStringLiteral("FrmOrganigrama"));
-    FormCreate();
+    TMarcoPantalla m;
+    m.NumeroAyuda = 13;
+    m.IconoCabecera = true;
+    m.BotonCerrar = QStringLiteral("dxbtnCerrar");
+    return m;
+}
+} // namespace
+
+TFrmOrganigrama::TFrmOrganigrama(QWidget* parent) : TFrmMarco(QStringLiteral("FrmOrganigrama"), marco(), parent)
+{
+    JvGradient->setObjectName(QStringLiteral("JvGradient1"));
 }
 
-void TFrmOrganigrama::FormCreate()
+void TFrmOrganigrama::SetAspecto(TAspecto Aspecto)
 {
-    if (FrmMain)
-        FrmMain->ObtenerAyuda(13, FAyuda);
+    JvGradient->SetStartColor(veq::ToQColor(Aspecto.BotonDesde));
+    JvGradient->SetEndColor(veq::ToQColor(Aspecto.BotonHasta));
 }
+
+void TFrmOrganigrama::MostrarOrganigrama(TOrganigramaApp* Primero) {}

@@ -1,17 +1,19 @@
 #pragma once
-// The regulator's organisation chart.
-#include <QString>
-#include <QWidget>
+// The organisation chart of the configuration.
+#include "screens/uFrmMarco.h"
+#include "shell/uVeqStruct.h"
 
-class TFrmOrganigrama : public QWidget {
+#include <QString>
+#include <cstdint>
+
+class TFrmOrganigrama : public TFrmMarco {
     Q_OBJECT
 public:
-    explicit TFrmOrganigrama(QWidget* owner = nullptr);
+    explicit TFrmOrganigrama(QWidget* parent = nullptr);
 
-    QString FAyuda; // help text, read once at creation
-
-private:
-    void FormCreate();
+    // Header colours from the configuration's button gradient.
+    void SetAspecto(TAspecto Aspecto);
+    void MostrarOrganigrama(TOrganigramaApp* Primero);
 };
 
 extern TFrmOrganigrama* FrmOrganigrama;

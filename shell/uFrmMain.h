@@ -6,11 +6,13 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "platform/report/VCLReport.h"
 #include "shell/uVeqStruct.h"
 
 class QTreeWidgetItem;
+class TFrmMarco;
 
 namespace veq {
 class TCustomImageList;
@@ -69,10 +71,34 @@ public:
     // The first action bound to a menu-entry id, or null.
     TAccionesMenu* BuscarAccion(int32_t idItem) const;
 
+    // Dispatch (uFrmMainAcciones.cpp): every screen is asked to close, in a
+    // fixed order; the clear leaves no company selected (-1).
+    void CerrarPantallas();
+    void ReiniciarCompania();
+    void AbrirDocWordsInt(const QString& Titulo, const QString& Archivo);
+    void AbrirExcel(const QString& Titulo, const QString& Archivo);
+    void AbrirImagen(const QString& Titulo, const QString& Archivo);
+    void AbrirCirculares(const QString& Titulo);
+    void AbrirSeleccionCompania(const QString& Titulo, int32_t Categoria);
+    void AbrirDatosGenerales(const QString& Titulo, int32_t Categoria);
+    void AbrirEstadosContables(const QString& Titulo, int32_t Categoria, bool EsBalance);
+    void AbrirDatosRamos(const QString& Titulo, int32_t Categoria);
+    void AbrirIndicadores(const QString& Titulo, int32_t Categoria);
+    void AbrirExportar(const QString& Titulo, int32_t Categoria);
+    void AbrirDocWords(const QString& Titulo, const QString& Archivo);
+    void AbrirOrganigrama(const QString& Titulo);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The three company checks; false after showing the warning that applies.
+    bool CompaniaValida(int32_t Categoria);
+    QString RutaDocumento(const QString& Archivo) const;
+    bool ExisteDocumento(const QString& Ruta) const;
+    // Header colours, title and parent of a screen about to be shown.
+    void Alojar(TFrmMarco* Pantalla, const QString& Titulo, const std::function<void()>& AntesDelPanel = {});
+
     void FormCreate();
     void FormClose();
     void FormDestroy();

@@ -1,5 +1,6 @@
 #include "Despliegue.h"
 
+#include "components/Balloon.h"
 #include "screens/uFrmDocWords.h"
 #include "screens/uFrmDocWordsInt.h"
 #include "screens/uFrmExcel.h"
@@ -13,6 +14,11 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+// The help text as the screen's balloon holds it.
+QString Ayuda(const TFrmMarco* pantalla) { return pantalla->BalloonControl->Text().join("\r\n"); }
+} // namespace
+
 TEST(Formularios, ScreensAreCreatedAfterTheMainWindowAndReadTheirHelp)
 {
     Despliegue d;
@@ -22,12 +28,12 @@ TEST(Formularios, ScreensAreCreatedAfterTheMainWindowAndReadTheirHelp)
         // No database in this deployment: connecting fails and ends the creation.
         ASSERT_EQ(r.messages.size(), 1u);
         ASSERT_NE(FrmMain, nullptr);
-        EXPECT_EQ(FrmDocWordsInt->FAyuda, "Visor\r\nde documentos"); // number 0, key 1
-        EXPECT_EQ(FrmDocWords->FAyuda, "Documentos OLE");            // number 12, key 13
-        EXPECT_EQ(FrmExportar->FAyuda, "Exportar\r\n\r\ntablas");    // number 10, key 11
-        EXPECT_EQ(FrmOrganigrama->FAyuda, "Organigrama # uno");      // number 13, key 14
-        EXPECT_EQ(FrmExcel->FAyuda, "No hay ayuda disponible");
-        EXPECT_EQ(FrmSeleccionarCompania->FAyuda, "No hay ayuda disponible");
+        EXPECT_EQ(Ayuda(FrmDocWordsInt), "Visor\r\nde documentos"); // number 0, key 1
+        EXPECT_EQ(Ayuda(FrmDocWords), "Documentos OLE");            // number 12, key 13
+        EXPECT_EQ(Ayuda(FrmExportar), "Exportar\r\n\r\ntablas");    // number 10, key 11
+        EXPECT_EQ(Ayuda(FrmOrganigrama), "Organigrama # uno");      // number 13, key 14
+        EXPECT_EQ(Ayuda(FrmExcel), "No hay ayuda disponible");
+        EXPECT_EQ(Ayuda(FrmSeleccionarCompania), "No hay ayuda disponible");
         ASSERT_NE(FrmGrafico, nullptr);
         EXPECT_TRUE(FrmDocWords->isHidden());
 

@@ -1,0 +1,85 @@
+#pragma once
+// The frame every hosted screen and the company selection share: the header
+// band with its title, header icon and help icon, the help balloon, and the
+// print and close buttons of the screens that have them. A screen derives from
+// TFrmMarco, names its frame items in the constructor and adds its own
+// contents to Cuerpo.
+#include "components/CloseAction.h"
+
+#include <QWidget>
+#include <cstdint>
+
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+
+namespace veq {
+class TBalloonControl;
+class TdxButton2;
+class TImage;
+class TJvGradient;
+}
+
+// The items one screen takes from the frame.
+struct TMarcoPantalla {
+    int32_t NumeroAyuda = 0;      // help text number asked of the main window
+    bool IconoCabecera = false;   // header icon at the left, title at (56, 7)
+    bool BotonImprimir = false;   // SpeedButton2, "Imprimir..."
+    QString BotonCerrar;          // object name of the "&Cerrar" button; empty: none
+};
+
+class TFrmMarco : public QWidget {
+    Q_OBJECT
+public:
+    TFrmMarco(const QString& nombre, const TMarcoPantalla& marco, QWidget* parent = nullptr);
+    ~TFrmMarco() override;
+
+    // Header, written by the host before every showing.
+    veq::TJvGradient* JvGradient;
+    QLabel* JvgLabel1;
+    // Image1 is the header icon where the screen has one (then Image2 is the
+    // help icon), else Image1 is the help icon and Image2 is null.
+    veq::TImage* Image1;
+    veq::TImage* Image2 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    veq::TdxButton2* BotonCerrar = nullptr;
+    veq::TBalloonControl* BalloonControl;
+
+    bool FBalloonVisible = false;
+
+    veq::TImage* IconoAyuda() const { return Image2 ? Image2 : Image1; }
+    // The screen's own area below the header, and the bottom row that holds
+    // the close button at its right.
+    QWidget* Cuerpo() const { return FCuerpo; }
+    QWidget* Pie() const { return FPie; }
+    QHBoxLayout* PieLayout() const { return FPieLayout; }
+
+    int32_t NumeroAyuda() const { return FMarco.NumeroAyuda; }
+
+    // Help icon handlers: each acts only when its image is the help icon.
+    void Image1Click();
+    void Image2Click();
+    void BalloonControlClose(QObject* Sender, veq::TCloseAction& Action);
+
+    // What the print button does; the screen's own Part says.
+    virtual void SpeedButton2Click() {}
+    // Close button: closes the screen; screens with an extra step override it.
+    virtual void BotonCerrarClick();
+
+    // Visible over whatever else its parent shows.
+    void Show();
+    void Close();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void MostrarAyuda();
+    void colocarCabecera();
+
+    TMarcoPantalla FMarco;
+    QWidget* FCuerpo;
+    QWidget* FPie;
+    QHBoxLayout* FPieLayout;
+};

@@ -1,0 +1,373 @@
+// The dispatch of menu actions on the real main window, its screens and a
+// fixture deployment with a real database.
+#include "Despliegue.h"
+
+#include "components/dxButton.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/JvDBLookupCombo.h"
+#include "platform/ui/JvGradient.h"
+#include "platform/ui/JvNavigationPane.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TreeView.h"
+#include "screens/uFrmCirculares.h"
+#include "screens/uFrmDatosGenerales.h"
+#include "screens/uFrmDatosRamos.h"
+#include "screens/uFrmDocWords.h"
+#include "screens/uFrmDocWordsInt.h"
+#include "screens/uFrmEstadosContables.h"
+#include "screens/uFrmExcel.h"
+#include "screens/uFrmExportar.h"
+#include "screens/uFrmIndicadores.h"
+#include "screens/uFrmMostrarImagen.h"
+#include "screens/uFrmOrganigrama.h"
+#include "shell/uFormularios.h"
+#include "shell/uFrmBienvenida.h"
+#include "shell/uFrmMain.h"
+#include "shell/uFrmSeleccionarCompania.h"
+#include "tests/db/DbFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const char* kEntidades =
+    "create table entidadmemorias (ciaid integer not null, entidad varchar(60));\n"
+    "insert into entidadmemorias values (120, 'ACME');\n"
+    "insert into entidadmemorias values (150, 'Beta Seguros');\n"
+    "insert into entidadmemorias values (100, 'Alfa');\n"
+    "insert into entidadmemorias values (199, 'Zeta');\n"
+    "insert into entidadmemorias values (210, 'Reaseguros Uno');\n"
+    "insert into entidadmemorias values (99, 'Fuera');\n";
+
+QByteArray Item(const char* descripcion, const char* id) { return QByteArray("<Item Descripcion=\"") + descripcion + "\" Id=\"" + id + "\"/>"; }
+QByteArray Accion(const char* id, const char* tipo, const char* categoria, const char* archivo = "")
+{
+    return QByteArray("<A IdItem=\"") + id + "\" TipoAccion=\"" + tipo + "\" Categoria=\"" + categoria +
+           "\" Archivo=\"" + archivo + "\"/>";
+}
+
+QByteArray Documento(const QByteArray& inicio)
+{
+    return "<VeqBuilder><Aplicacion><DatosAplicacion TituloAplicacion=\"Visor\">"
+           "<Cabecera TituloPrincipal=\"Super\" TituloSecundario=\"Info\" Icono=\"glifo.png\"/>"
+           "<DirectoriosArchivos ImagenInicio=\"" + inicio + "\" ImagenInicio2=\"inicio2.png\" ImagenFondo=\"fondo.png\"/>"
+           "<MenuDeAplicacion>"
+           "<Item Descripcion=\"Compa\xf1\xed" "as\" Id=\"1\" Icono=\"pagina.ico\"><SubMenu>" +
+           Item("Elegir aseguradora", "11") + Item("Elegir reaseguradora", "12") + Item("Elegir chicas", "22") +
+           Item("Elegir sin categor\xed" "a", "23") + Item("Balance", "13") + Item("Balance reaseguros", "14") +
+           Item("Datos generales", "15") + Item("Ramos", "16") + Item("Indicadores", "17") +
+           Item("Cuentas por ramo", "18") + Item("Exportar", "19") + Item("Sin acci\xf3n", "20") +
+           Item("Desconocida", "21") + Item("Negativa", "24") +
+           "</SubMenu></Item>"
+           "<Item Descripcion=\"Documentos\" Id=\"2\" Icono=\"pagina.ico\"><SubMenu>" +
+           Item("Informe", "31") + Item("Planilla", "32") + Item("Planilla vieja", "33") + Item("Foto", "34") +
+           Item("Sin archivo", "35") + Item("Organigrama", "36") +
+           "</SubMenu></Item>"
+           "<Item Descripcion=\"Circulares\" Id=\"3\" Icono=\"pagina.ico\"/>"
+           "<Item Descripcion=\"Nada\" Id=\"4\" Icono=\"pagina.ico\"/>"
+           "</MenuDeAplicacion>"
+           "<Aspecto><Boton Desde=\"$FFEEDD\" Hasta=\"$884422\"/></Aspecto>"
+           "<AccionesMenu>" +
+           Accion("1", "2", "0", "C:\\Fotos\\foto.png") + Accion("11", "4", "2") + Accion("12", "4", "3") +
+           Accion("22", "4", "4") + Accion("23", "4", "9") + Accion("13", "6", "2") + Accion("14", "6", "3") +
+           Accion("15", "5", "2") + Accion("16", "7", "2") + Accion("17", "8", "2") + Accion("18", "9", "2") +
+           Accion("19", "10", "2") + Accion("21", "14", "2") + Accion("24", "-1", "2") +
+           Accion("31", "0", "0", "C:\\Otros\\Informe.doc") + Accion("32", "1", "0", "falta.xls") +
+           Accion("33", "11", "0", "falta.xls") + Accion("34", "2", "0", "foto.png") + Accion("35", "12", "0") +
+           Accion("36", "13", "0") + Accion("3", "3", "0") + Accion("3", "13", "0") +
+           "</AccionesMenu>"
+           "<Categorias><C ID=\"2\" Descripcion=\"Aseguradoras\" CodigoDesde=\"100\" CodigoHasta=\"199\"/>"
+           "<C ID=\"3\" Descripcion=\"Reaseguradoras\" CodigoDesde=\"200\" CodigoHasta=\"299\"/>"
+           "<C ID=\"4\" Descripcion=\"Chicas\" CodigoDesde=\"100\" CodigoHasta=\"130\"/>"
+           "<C ID=\"2\" Descripcion=\"Otra\" CodigoDesde=\"1\" CodigoHasta=\"999\"/></Categorias>"
+           "</DatosAplicacion></Aplicacion></VeqBuilder>";
+}
+
+const QString kAviso1 = QString::fromUtf8("Antes de ejecutar esta opción debe seleccionar una compañía");
+const QString kAviso2 = QString::fromUtf8("No seleccionó ninguna compañía.");
+const QString kAviso3 = QString::fromUtf8(
+    "La compañía que se encuentra seleccionada es de una categoría distinta a la necesaria para ejecutar esta "
+    "opción del menú");
+
+class Acciones : public ::testing::Test {
+protected:
+    void Crear(const QByteArray& inicio = "")
+    {
+        QDir(d.Ruta("")).mkpath("Docs");
+        d.Escribir("Docs/informe.DOC", "documento");
+        d.Escribir("Docs/foto.png", "");
+        QImage imagen(20, 10, QImage::Format_RGB32);
+        imagen.fill(Qt::red);
+        imagen.save(d.Ruta("Imagenes/inicio1.png"), "PNG");
+        imagen.save(d.Ruta("Imagenes/inicio2.png"), "PNG");
+        d.Escribir("VeqViewer.Veq", Documento(inicio));
+        QFile::link(veq::test::DeployFolder() + "/libDalvinex.so", d.Ruta("libDalvinex.so"));
+        veq::test::BuildDatabase(d.Ruta("Datos/Data.fdb"), {kEntidades}, true);
+        CrearFormularios();
+        FrmMain->show();
+    }
+    void TearDown() override { LiberarFormularios(); }
+
+    QTreeWidgetItem* Nodo(const QString& texto, veq::TTreeView** arbol)
+    {
+        for (int p = 0; p < FrmMain->JvNavigationPane->PageCount(); ++p) {
+            auto* t = FrmMain->JvNavigationPane->Page(p)->findChild<veq::TTreeView*>();
+            for (QTreeWidgetItemIterator it(t); *it; ++it)
+                if ((*it)->text(0) == texto) {
+                    *arbol = t;
+                    return *it;
+                }
+        }
+        return nullptr;
+    }
+    // Selects the node, then double-clicks the tree well below its nodes.
+    void Doble(const QString& texto)
+    {
+        veq::TTreeView* arbol = nullptr;
+        QTreeWidgetItem* nodo = Nodo(texto, &arbol);
+        ASSERT_NE(nodo, nullptr) << texto.toStdString();
+        FrmMain->JvNavigationPane->SetActivePage(static_cast<veq::TJvNavPanelPage*>(arbol->parentWidget()));
+        arbol->setCurrentItem(nodo);
+        QTest::mouseDClick(arbol->viewport(), Qt::LeftButton, {}, QPoint(5, arbol->viewport()->height() - 3));
+    }
+    void Pagina(int indice) { QTest::mouseClick(FrmMain->JvNavigationPane->Button(indice), Qt::LeftButton); }
+    void Elegir(const char* ciaId)
+    {
+        FrmSeleccionarCompania->JvDBLookupCombo->SetKeyValue(ciaId);
+        QTest::mouseClick(FrmSeleccionarCompania->dxButton21, Qt::LeftButton);
+    }
+    // The screens shown in the panel.
+    std::vector<QString> Visibles() const
+    {
+        std::vector<QString> out;
+        for (QWidget* w : FrmMain->PanelAplicacion->findChildren<TFrmMarco*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                out.push_back(w->objectName());
+        return out;
+    }
+    QStringList Listadas() const
+    {
+        QStringList out;
+        for (int i = 0; i < FrmSeleccionarCompania->JvDBLookupCombo->count(); ++i)
+            out << FrmSeleccionarCompania->JvDBLookupCombo->itemText(i);
+        return out;
+    }
+
+    Despliegue d;
+    veq::MessageRecorder r;
+};
+
+using Lista = std::vector<QString>;
+
+} // namespace
+
+TEST_F(Acciones, ChoosingACompanyAndOpeningItsStatements)
+{
+    Crear();
+    ASSERT_TRUE(r.messages.empty()) << r.messages[0].text.toStdString();
+
+    Doble("Elegir aseguradora");
+    EXPECT_EQ(Visibles(), Lista{"FrmSeleccionarCompania"});
+    EXPECT_EQ(FrmMain->FFormActivo, FrmSeleccionarCompania);
+    EXPECT_EQ(FrmSeleccionarCompania->JvgLabel1->text(), "Elegir aseguradora");
+    EXPECT_EQ(FrmSeleccionarCompania->JvGradient->StartColor(), QColor(0xDD, 0xEE, 0xFF));
+    EXPECT_EQ(FrmSeleccionarCompania->JvGradient->EndColor(), QColor(0x22, 0x44, 0x88));
+    EXPECT_EQ(FrmSeleccionarCompania->geometry(), FrmMain->PanelAplicacion->contentsRect());
+    // the first category numbered 2 gives the range, both bounds included
+    EXPECT_EQ(FrmSeleccionarCompania->SQLQuery.SQL,
+              QStringList{"select ciaid, entidad from entidadmemorias where ciaid >= 100 and ciaid <= 199 order by entidad"});
+    EXPECT_EQ(Listadas(), QStringList({"ACME", "Alfa", "Beta Seguros", "Zeta"}));
+
+    Elegir("120");
+    EXPECT_EQ(FrmMain->windowTitle(), QString::fromUtf8("Visor - Compañía activa ACME"));
+    EXPECT_EQ(FrmMain->FCiaId, 120);
+    EXPECT_EQ(FrmMain->FCiaCategoria, 2);
+    EXPECT_TRUE(Visibles().empty());
+
+    Doble("Balance");
+    EXPECT_EQ(Visibles(), Lista{"FrmEstadosContables"});
+    EXPECT_EQ(FrmEstadosContables->JvgLabel1->text(), "Balance");
+    Doble("Ramos");
+    EXPECT_EQ(Visibles(), Lista{"FrmDatosRamos"});
+    EXPECT_EQ(FrmDatosRamos->FTitulo, "Ramos");
+    Doble("Exportar");
+    EXPECT_EQ(Visibles(), Lista{"FrmExportar"});
+    EXPECT_EQ(FrmExportar->FCiaId, 120);
+    for (const char* entrada : {"Datos generales", "Indicadores", "Cuentas por ramo"}) {
+        Doble(entrada);
+        EXPECT_EQ(Visibles().size(), 1u) << entrada;
+    }
+    EXPECT_TRUE(r.messages.empty());
+
+    // another category: the third warning, and the panel is left empty
+    Doble("Balance reaseguros");
+    EXPECT_EQ(r.texts(), Lista{kAviso3});
+    EXPECT_EQ(r.messages[0].kind, veq::TMsgDlgType::mtWarning);
+    EXPECT_EQ(r.messages[0].buttons, unsigned(veq::mbOK));
+    EXPECT_TRUE(Visibles().empty());
+
+    // a document ends the selection
+    r.clear();
+    Doble("Informe");
+    EXPECT_EQ(FrmMain->windowTitle(), "Visor");
+    EXPECT_EQ(FrmMain->FCiaId, -1);
+    EXPECT_EQ(FrmMain->FCiaCategoria, -1);
+    Doble("Balance");
+    EXPECT_EQ(r.texts(), Lista{kAviso2});
+    EXPECT_TRUE(Visibles().empty());
+}
+
+TEST_F(Acciones, BeforeAnyChoiceTheFirstWarningAfterAClearTheSecond)
+{
+    Crear();
+    Doble("Elegir aseguradora");
+    Doble("Datos generales");
+    EXPECT_EQ(r.texts(), Lista{kAviso1});
+    EXPECT_TRUE(Visibles().empty()); // closed before the check
+    EXPECT_EQ(FrmMain->FCiaId, 0);
+
+    r.clear();
+    Pagina(2);
+    EXPECT_EQ(Visibles(), Lista{"FrmCirculares"}); // the first of the page's two actions
+    EXPECT_EQ(FrmCirculares->JvgLabel1->text(), "Circulares");
+    Doble("Datos generales");
+    EXPECT_EQ(r.texts(), Lista{kAviso2});
+}
+
+TEST_F(Acciones, NoActionChangesNothingAndAnUnknownTypeOnlyCloses)
+{
+    Crear();
+    Doble("Elegir aseguradora");
+    Doble("Sin acci\xc3\xb3n");
+    Pagina(3); // a page without an action
+    EXPECT_EQ(Visibles(), Lista{"FrmSeleccionarCompania"});
+    for (const char* entrada : {"Desconocida", "Negativa"}) {
+        Doble("Elegir aseguradora");
+        Doble(entrada);
+        EXPECT_TRUE(Visibles().empty()) << entrada;
+    }
+    // a tree without a selected node does nothing
+    Doble("Elegir aseguradora");
+    auto* arbol = FrmMain->JvNavigationPane->Page(0)->findChild<veq::TTreeView*>();
+    arbol->setCurrentItem(nullptr);
+    QTest::mouseDClick(arbol->viewport(), Qt::LeftButton, {}, QPoint(5, arbol->viewport()->height() - 3));
+    EXPECT_EQ(Visibles(), Lista{"FrmSeleccionarCompania"});
+    EXPECT_TRUE(r.messages.empty());
+}
+
+TEST_F(Acciones, EveryScreenIsAskedToCloseInOrderOnEveryAction)
+{
+    Crear();
+    struct Registro : QObject {
+        std::vector<QString> cerradas;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Close)
+                cerradas.push_back(o->objectName());
+            return false;
+        }
+    } registro;
+    for (QWidget* w : std::initializer_list<QWidget*>{FrmDocWordsInt, FrmExcel, FrmMostrarImagen, FrmCirculares,
+                                                      FrmSeleccionarCompania, FrmDatosGenerales, FrmEstadosContables,
+                                                      FrmDatosRamos, FrmIndicadores, FrmExportar, FrmDocWords,
+                                                      FrmOrganigrama})
+        w->installEventFilter(&registro);
+    const Lista orden{"FrmSeleccionarCompania", "FrmOrganigrama", "FrmIndicadores", "FrmMostrarImagen",
+                      "FrmEstadosContables", "FrmDatosRamos", "FrmDatosGenerales", "FrmExcel",
+                      "FrmDocWords", "FrmDocWordsInt", "FrmExportar", "FrmCirculares"};
+    Doble("Datos generales"); // refused, yet everything was asked first
+    EXPECT_EQ(registro.cerradas, orden);
+    registro.cerradas.clear();
+    Doble("Desconocida");
+    EXPECT_EQ(registro.cerradas, orden);
+}
+
+TEST_F(Acciones, DocumentsComeFromTheDocsFolderByTheirFileName)
+{
+    Crear();
+    const QString docs = veq::ProgramFolder() + "Docs/";
+    const struct {
+        const char* entrada;
+        const char* pantalla;
+        QString mensaje;
+    } cases[] = {
+        {"Informe", "FrmDocWordsInt", ""}, // C:\Otros\Informe.doc, found whatever its letter case
+        {"Planilla", "FrmExcel", "El archivo " + docs + "falta.xls no existe"},
+        {"Planilla vieja", "FrmExcel", "El archivo " + docs + "falta.xls no existe"},
+        {"Sin archivo", "FrmDocWords", "El archivo " + docs + " no existe"},
+        {"Foto", "FrmMostrarImagen", ""}, // loaded without the check
+        {"Organigrama", "FrmOrganigrama", ""},
+    };
+    for (const auto& c : cases) {
+        r.clear();
+        Doble("Elegir aseguradora");
+        Elegir("150");
+        Doble(c.entrada);
+        EXPECT_EQ(Visibles(), Lista{c.pantalla}) << c.entrada;
+        EXPECT_EQ(r.texts(), c.mensaje.isEmpty() ? Lista{} : Lista{c.mensaje}) << c.entrada;
+        EXPECT_EQ(FrmMain->FCiaId, -1) << c.entrada;
+        EXPECT_EQ(FrmMain->windowTitle(), "Visor") << c.entrada;
+        EXPECT_EQ(FrmMain->FFormActivo->findChild<QLabel*>("JvgLabel1")->text(), c.entrada);
+    }
+    EXPECT_EQ(FrmOrganigrama->JvGradient->objectName(), "JvGradient1");
+    EXPECT_EQ(FrmOrganigrama->JvGradient->StartColor(), QColor(0xDD, 0xEE, 0xFF));
+}
+
+TEST_F(Acciones, TheSelectionKeepsAChosenCompanyThatIsStillListed)
+{
+    Crear();
+    // nothing chosen: the conversion error, and nothing changes
+    Doble("Elegir aseguradora");
+    QTest::mouseClick(FrmSeleccionarCompania->dxButton21, Qt::LeftButton);
+    EXPECT_EQ(r.texts(), Lista{"'' is not a valid integer value"});
+    EXPECT_EQ(r.messages[0].kind, veq::TMsgDlgType::mtError);
+    EXPECT_EQ(FrmMain->windowTitle(), "Visor");
+    EXPECT_EQ(FrmMain->FCiaId, 0);
+    EXPECT_EQ(FrmMain->FCiaCategoria, 0);
+    EXPECT_EQ(Visibles(), Lista{"FrmSeleccionarCompania"});
+
+    Elegir("120");
+    Doble("Elegir chicas"); // 100 to 130 still lists ACME
+    EXPECT_EQ(Listadas(), QStringList({"ACME", "Alfa"}));
+    EXPECT_EQ(FrmSeleccionarCompania->JvDBLookupCombo->DisplayValue(), "ACME");
+    QTest::mouseClick(FrmSeleccionarCompania->dxButton21, Qt::LeftButton);
+    EXPECT_EQ(FrmMain->FCiaCategoria, 4);
+    EXPECT_EQ(FrmMain->FCiaId, 120);
+
+    // an unknown category keeps the last range and records its own number
+    Doble("Elegir sin categor\xc3\xad" "a");
+    EXPECT_EQ(Listadas(), QStringList({"ACME", "Alfa"}));
+    QTest::mouseClick(FrmSeleccionarCompania->dxButton21, Qt::LeftButton);
+    EXPECT_EQ(FrmMain->FCiaCategoria, 9);
+
+    Doble("Elegir reaseguradora"); // 200 to 299: ACME is gone
+    EXPECT_EQ(Listadas(), QStringList({"Reaseguros Uno"}));
+    EXPECT_EQ(FrmSeleccionarCompania->JvDBLookupCombo->KeyValue(), "");
+    Elegir("210");
+    EXPECT_EQ(FrmMain->windowTitle(), QString::fromUtf8("Visor - Compañía activa Reaseguros Uno"));
+    Doble("Balance");
+    EXPECT_EQ(r.texts().back(), kAviso3);
+}
+
+TEST_F(Acciones, ClosingTheWelcomeScreenRunsTheActivePagesAction)
+{
+    Crear("C:\\Veq\\inicio1.png");
+    ASSERT_NE(FrmBienvenida, nullptr);
+    EXPECT_TRUE(FrmBienvenida->isVisible());
+    EXPECT_TRUE(Visibles().empty());
+    QTest::mouseClick(FrmBienvenida->Image, Qt::LeftButton);
+    EXPECT_TRUE(FrmBienvenida->isVisible());
+    QTest::mouseClick(FrmBienvenida->Image, Qt::LeftButton);
+    EXPECT_FALSE(FrmBienvenida->isVisible());
+    EXPECT_EQ(Visibles(), Lista{"FrmMostrarImagen"});
+    EXPECT_EQ(FrmMostrarImagen->JvgLabel1->text(), QString::fromUtf8("Compañías"));
+    EXPECT_TRUE(r.messages.empty());
+}
