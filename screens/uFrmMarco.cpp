@@ -35,6 +35,8 @@ TFrmMarco::TFrmMarco(const QString& nombre, const TMarcoPantalla& marco, QWidget
     setObjectName(nombre);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    // opaque, so that it covers the panel's background picture
+    setAutoFillBackground(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -5,6 +5,8 @@
 #include "shell/uVeqStruct.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
 
 TFrmBienvenida* FrmBienvenida = nullptr;
@@ -18,6 +20,9 @@ TFrmBienvenida::TFrmBienvenida(QWidget* owner)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     resize(698, 497);
+    // the work area too, for desktops without a window manager
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 
     Image = new veq::TImage(this);

@@ -7,6 +7,8 @@ namespace veq {
 TJvDBLookupCombo::TJvDBLookupCombo(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
+    // a list popup, so that the drop-down count holds in every style
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
         FKeyValue = index >= 0 ? itemData(index).toString() : QString();
     });
