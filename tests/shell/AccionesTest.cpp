@@ -22,6 +22,7 @@
 #include "screens/uFrmIndicadores.h"
 #include "screens/uFrmMostrarImagen.h"
 #include "screens/uFrmOrganigrama.h"
+#include "shell/uDataModule.h"
 #include "shell/uFormularios.h"
 #include "shell/uFrmBienvenida.h"
 #include "shell/uFrmMain.h"
@@ -33,6 +34,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -370,4 +372,40 @@ TEST_F(Acciones, ClosingTheWelcomeScreenRunsTheActivePagesAction)
     EXPECT_EQ(Visibles(), Lista{"FrmMostrarImagen"});
     EXPECT_EQ(FrmMostrarImagen->JvgLabel1->text(), QString::fromUtf8("Compañías"));
     EXPECT_TRUE(r.messages.empty());
+}
+
+TEST_F(Acciones, PrintButtonsAskTheMainWindowForTheirReport)
+{
+    Crear();
+    Doble("Elegir aseguradora");
+    Elegir("120");
+    const struct {
+        const char* entrada;
+        TFrmMarco* pantalla;
+        const char* plantilla;
+    } cases[] = {
+        {"Balance", FrmEstadosContables, "07.rep"},
+        {"Cuentas por ramo", FrmEstadosContables, "10.rep"},
+        {"Datos generales", FrmDatosGenerales, "06.rep"},
+    };
+    for (const auto& c : cases) {
+        Doble(c.entrada);
+        QTest::mouseClick(c.pantalla->SpeedButton2, Qt::LeftButton);
+        EXPECT_EQ(FrmMain->VCLReport.Filename(), veq::ProgramFolder() + "Reportes/" + c.plantilla) << c.entrada;
+    }
+    Pagina(2);
+    QTest::mouseClick(FrmCirculares->SpeedButton2, Qt::LeftButton);
+    EXPECT_EQ(FrmMain->VCLReport.Filename(), veq::ProgramFolder() + "Reportes/04.rep");
+}
+
+TEST_F(Acciones, AListThatCannotBeReadLeavesTheSelectionUnshown)
+{
+    Crear();
+    DataModuleVeq->SQLConnection.Close();
+    DataModuleVeq->SQLConnection.SetParamValue("Database", d.Ruta("Datos/no-esta.fdb"));
+    Doble("Elegir aseguradora");
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].kind, veq::TMsgDlgType::mtError);
+    EXPECT_TRUE(Visibles().empty());
+    EXPECT_EQ(FrmMain->FFormActivo, FrmSeleccionarCompania);
 }
