@@ -4,17 +4,9 @@
 
 TFrmCirculares* FrmCirculares = nullptr;
 
-namespace {
-TMarcoPantalla marco()
+TFrmCirculares::TFrmCirculares(QWidget* parent)
+    : TFrmMarco(QStringLiteral("FrmCirculares"), TMarcoPantalla(3).ConImpresion().ConCierre("dxButton21"), parent)
 {
-    TMarcoPantalla m;
-    m.NumeroAyuda = 3;
-    m.BotonImprimir = true;
-    m.BotonCerrar = QStringLiteral("dxButton21");
-    return m;
 }
-} // namespace
-
-TFrmCirculares::TFrmCirculares(QWidget* parent) : TFrmMarco(QStringLiteral("FrmCirculares"), marco(), parent) {}
 
 void TFrmCirculares::SpeedButton2Click() { FrmMain->ImprimirReporte(4); }

@@ -4,19 +4,10 @@
 
 TFrmDatosGenerales* FrmDatosGenerales = nullptr;
 
-namespace {
-TMarcoPantalla marco()
+TFrmDatosGenerales::TFrmDatosGenerales(QWidget* parent)
+    : TFrmMarco(QStringLiteral("FrmDatosGenerales"), TMarcoPantalla(5).ConIcono().ConImpresion().ConCierre("dxButton21"), parent)
 {
-    TMarcoPantalla m;
-    m.NumeroAyuda = 5;
-    m.IconoCabecera = true;
-    m.BotonImprimir = true;
-    m.BotonCerrar = QStringLiteral("dxButton21");
-    return m;
 }
-} // namespace
-
-TFrmDatosGenerales::TFrmDatosGenerales(QWidget* parent) : TFrmMarco(QStringLiteral("FrmDatosGenerales"), marco(), parent) {}
 
 void TFrmDatosGenerales::MostrarDatos(int32_t CiaId) { Show(); }
 

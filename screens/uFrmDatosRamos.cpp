@@ -2,18 +2,10 @@
 
 TFrmDatosRamos* FrmDatosRamos = nullptr;
 
-namespace {
-TMarcoPantalla marco()
+TFrmDatosRamos::TFrmDatosRamos(QWidget* parent)
+    : TFrmMarco(QStringLiteral("FrmDatosRamos"), TMarcoPantalla(7).ConIcono().ConImpresion(), parent)
 {
-    TMarcoPantalla m;
-    m.NumeroAyuda = 7;
-    m.IconoCabecera = true;
-    m.BotonImprimir = true;
-    return m;
 }
-} // namespace
-
-TFrmDatosRamos::TFrmDatosRamos(QWidget* parent) : TFrmMarco(QStringLiteral("FrmDatosRamos"), marco(), parent) {}
 
 void TFrmDatosRamos::MostrarDatos(int32_t CiaId) {}
 

@@ -4,17 +4,8 @@
 
 TFrmDocWords* FrmDocWords = nullptr;
 
-namespace {
-TMarcoPantalla marco()
-{
-    TMarcoPantalla m;
-    m.NumeroAyuda = 12;
-    m.BotonCerrar = QStringLiteral("dxButton21");
-    return m;
-}
-} // namespace
-
-TFrmDocWords::TFrmDocWords(QWidget* parent) : TFrmMarco(QStringLiteral("FrmDocWords"), marco(), parent)
+TFrmDocWords::TFrmDocWords(QWidget* parent)
+    : TFrmMarco(QStringLiteral("FrmDocWords"), TMarcoPantalla(12).ConCierre("dxButton21"), parent)
 {
     BotonCerrar->SetTabStop(false);
 }

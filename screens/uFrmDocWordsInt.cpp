@@ -4,18 +4,8 @@
 
 TFrmDocWordsInt* FrmDocWordsInt = nullptr;
 
-namespace {
-TMarcoPantalla marco()
-{
-    TMarcoPantalla m;
-    m.NumeroAyuda = 0;
-    m.BotonImprimir = true;
-    m.BotonCerrar = QStringLiteral("dxButton21");
-    return m;
-}
-} // namespace
-
-TFrmDocWordsInt::TFrmDocWordsInt(QWidget* parent) : TFrmMarco(QStringLiteral("FrmDocWordsInt"), marco(), parent)
+TFrmDocWordsInt::TFrmDocWordsInt(QWidget* parent)
+    : TFrmMarco(QStringLiteral("FrmDocWordsInt"), TMarcoPantalla(0).ConImpresion().ConCierre("dxButton21"), parent)
 {
     BotonCerrar->SetTabStop(false);
 }

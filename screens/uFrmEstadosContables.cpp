@@ -4,18 +4,10 @@
 
 TFrmEstadosContables* FrmEstadosContables = nullptr;
 
-namespace {
-TMarcoPantalla marco()
+TFrmEstadosContables::TFrmEstadosContables(QWidget* parent)
+    : TFrmMarco(QStringLiteral("FrmEstadosContables"), TMarcoPantalla(6).ConIcono().ConImpresion(), parent)
 {
-    TMarcoPantalla m;
-    m.NumeroAyuda = 6;
-    m.IconoCabecera = true;
-    m.BotonImprimir = true;
-    return m;
 }
-} // namespace
-
-TFrmEstadosContables::TFrmEstadosContables(QWidget* parent) : TFrmMarco(QStringLiteral("FrmEstadosContables"), marco(), parent) {}
 
 void TFrmEstadosContables::MostrarDatos(int32_t CiaId, bool EsBalance) { FEsBalance = EsBalance; }
 

@@ -2,17 +2,9 @@
 
 TFrmExcel* FrmExcel = nullptr;
 
-namespace {
-TMarcoPantalla marco()
+TFrmExcel::TFrmExcel(QWidget* parent)
+    : TFrmMarco(QStringLiteral("FrmExcel"), TMarcoPantalla(1).ConImpresion().ConCierre("dxButton21"), parent)
 {
-    TMarcoPantalla m;
-    m.NumeroAyuda = 1;
-    m.BotonImprimir = true;
-    m.BotonCerrar = QStringLiteral("dxButton21");
-    return m;
 }
-} // namespace
-
-TFrmExcel::TFrmExcel(QWidget* parent) : TFrmMarco(QStringLiteral("FrmExcel"), marco(), parent) {}
 
 void TFrmExcel::CargarDocumento(const QString& Ruta) {}

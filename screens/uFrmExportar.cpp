@@ -2,14 +2,7 @@
 
 TFrmExportar* FrmExportar = nullptr;
 
-namespace {
-TMarcoPantalla marco()
+TFrmExportar::TFrmExportar(QWidget* parent)
+    : TFrmMarco(QStringLiteral("FrmExportar"), TMarcoPantalla(10).ConCierre("dxButton22"), parent)
 {
-    TMarcoPantalla m;
-    m.NumeroAyuda = 10;
-    m.BotonCerrar = QStringLiteral("dxButton22");
-    return m;
 }
-} // namespace
-
-TFrmExportar::TFrmExportar(QWidget* parent) : TFrmMarco(QStringLiteral("FrmExportar"), marco(), parent) {}

@@ -2,19 +2,10 @@
 
 TFrmIndicadores* FrmIndicadores = nullptr;
 
-namespace {
-TMarcoPantalla marco()
+TFrmIndicadores::TFrmIndicadores(QWidget* parent)
+    : TFrmMarco(QStringLiteral("FrmIndicadores"), TMarcoPantalla(8).ConIcono().ConImpresion().ConCierre("dxButton21"), parent)
 {
-    TMarcoPantalla m;
-    m.NumeroAyuda = 8;
-    m.IconoCabecera = true;
-    m.BotonImprimir = true;
-    m.BotonCerrar = QStringLiteral("dxButton21");
-    return m;
 }
-} // namespace
-
-TFrmIndicadores::TFrmIndicadores(QWidget* parent) : TFrmMarco(QStringLiteral("FrmIndicadores"), marco(), parent) {}
 
 void TFrmIndicadores::SetCiaId(int32_t CiaId) {}
 

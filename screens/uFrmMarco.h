@@ -20,9 +20,15 @@ class TImage;
 class TJvGradient;
 }
 
-// The items one screen takes from the frame.
+// The items one screen takes from the frame, e.g.
+// TMarcoPantalla(5).ConIcono().ConImpresion().ConCierre("dxButton21").
 struct TMarcoPantalla {
-    int32_t NumeroAyuda = 0;      // help text number asked of the main window
+    explicit TMarcoPantalla(int32_t numeroAyuda) : NumeroAyuda(numeroAyuda) {}
+    TMarcoPantalla& ConIcono() { IconoCabecera = true; return *this; }
+    TMarcoPantalla& ConImpresion() { BotonImprimir = true; return *this; }
+    TMarcoPantalla& ConCierre(const char* nombre) { BotonCerrar = QString::fromLatin1(nombre); return *this; }
+
+    int32_t NumeroAyuda;          // help text number asked of the main window
     bool IconoCabecera = false;   // header icon at the left, title at (56, 7)
     bool BotonImprimir = false;   // SpeedButton2, "Imprimir..."
     QString BotonCerrar;          // object name of the "&Cerrar" button; empty: none

@@ -2,17 +2,9 @@
 
 TFrmMostrarImagen* FrmMostrarImagen = nullptr;
 
-namespace {
-TMarcoPantalla marco()
+TFrmMostrarImagen::TFrmMostrarImagen(QWidget* parent)
+    : TFrmMarco(QStringLiteral("FrmMostrarImagen"), TMarcoPantalla(2).ConIcono().ConCierre("dxbtnCerrar"), parent)
 {
-    TMarcoPantalla m;
-    m.NumeroAyuda = 2;
-    m.IconoCabecera = true;
-    m.BotonCerrar = QStringLiteral("dxbtnCerrar");
-    return m;
 }
-} // namespace
-
-TFrmMostrarImagen::TFrmMostrarImagen(QWidget* parent) : TFrmMarco(QStringLiteral("FrmMostrarImagen"), marco(), parent) {}
 
 void TFrmMostrarImagen::CargarImagen(const QString& Ruta) {}

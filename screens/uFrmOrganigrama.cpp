@@ -5,18 +5,8 @@
 
 TFrmOrganigrama* FrmOrganigrama = nullptr;
 
-namespace {
-TMarcoPantalla marco()
-{
-    TMarcoPantalla m;
-    m.NumeroAyuda = 13;
-    m.IconoCabecera = true;
-    m.BotonCerrar = QStringLiteral("dxbtnCerrar");
-    return m;
-}
-} // namespace
-
-TFrmOrganigrama::TFrmOrganigrama(QWidget* parent) : TFrmMarco(QStringLiteral("FrmOrganigrama"), marco(), parent)
+TFrmOrganigrama::TFrmOrganigrama(QWidget* parent)
+    : TFrmMarco(QStringLiteral("FrmOrganigrama"), TMarcoPantalla(13).ConIcono().ConCierre("dxbtnCerrar"), parent)
 {
     JvGradient->setObjectName(QStringLiteral("JvGradient1"));
 }

@@ -94,7 +94,8 @@ protected:
 private:
     // The three company checks; false after showing the warning that applies.
     bool CompaniaValida(int32_t Categoria);
-    QString RutaDocumento(const QString& Archivo) const;
+    // Clears the company and shows the screen; returns the document's path.
+    QString MostrarDocumento(TFrmMarco* Pantalla, const QString& Titulo, const QString& Archivo);
     bool ExisteDocumento(const QString& Ruta) const;
     // Header colours, title and parent of a screen about to be shown.
     void Alojar(TFrmMarco* Pantalla, const QString& Titulo, const std::function<void()>& AntesDelPanel = {});

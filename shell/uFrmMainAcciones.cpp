@@ -120,9 +120,13 @@ bool TFrmMain::CompaniaValida(int32_t Categoria)
     return false;
 }
 
-QString TFrmMain::RutaDocumento(const QString& Archivo) const
+QString TFrmMain::MostrarDocumento(TFrmMarco* Pantalla, const QString& Titulo, const QString& Archivo)
 {
-    return veq::ProgramSubPath(QStringLiteral("Docs"), Archivo);
+    ReiniciarCompania();
+    const QString ruta = veq::ProgramSubPath(QStringLiteral("Docs"), Archivo);
+    Alojar(Pantalla, Titulo);
+    Pantalla->Show();
+    return ruta;
 }
 
 bool TFrmMain::ExisteDocumento(const QString& Ruta) const
@@ -146,31 +150,22 @@ void TFrmMain::Alojar(TFrmMarco* Pantalla, const QString& Titulo, const std::fun
 
 void TFrmMain::AbrirDocWordsInt(const QString& Titulo, const QString& Archivo)
 {
-    ReiniciarCompania();
-    const QString ruta = RutaDocumento(Archivo);
-    Alojar(FrmDocWordsInt, Titulo);
-    FrmDocWordsInt->Show();
+    const QString ruta = MostrarDocumento(FrmDocWordsInt, Titulo, Archivo);
     if (ExisteDocumento(ruta))
         FrmDocWordsInt->CargarDocumento(ruta, true);
 }
 
 void TFrmMain::AbrirExcel(const QString& Titulo, const QString& Archivo)
 {
-    ReiniciarCompania();
-    const QString ruta = RutaDocumento(Archivo);
-    Alojar(FrmExcel, Titulo);
-    FrmExcel->Show();
+    const QString ruta = MostrarDocumento(FrmExcel, Titulo, Archivo);
     if (ExisteDocumento(ruta))
         FrmExcel->CargarDocumento(ruta);
 }
 
 void TFrmMain::AbrirImagen(const QString& Titulo, const QString& Archivo)
 {
-    ReiniciarCompania();
-    const QString ruta = RutaDocumento(Archivo);
-    Alojar(FrmMostrarImagen, Titulo);
-    FrmMostrarImagen->Show();
-    FrmMostrarImagen->CargarImagen(ruta);
+    // no existence check: a missing picture fails in the loading
+    FrmMostrarImagen->CargarImagen(MostrarDocumento(FrmMostrarImagen, Titulo, Archivo));
 }
 
 void TFrmMain::AbrirCirculares(const QString& Titulo)
@@ -237,10 +232,7 @@ void TFrmMain::AbrirExportar(const QString& Titulo, int32_t Categoria)
 
 void TFrmMain::AbrirDocWords(const QString& Titulo, const QString& Archivo)
 {
-    ReiniciarCompania();
-    const QString ruta = RutaDocumento(Archivo);
-    Alojar(FrmDocWords, Titulo);
-    FrmDocWords->Show();
+    const QString ruta = MostrarDocumento(FrmDocWords, Titulo, Archivo);
     if (ExisteDocumento(ruta))
         FrmDocWords->CargarDocumento(ruta, true);
 }

@@ -12,18 +12,8 @@
 
 TFrmSeleccionarCompania* FrmSeleccionarCompania = nullptr;
 
-namespace {
-TMarcoPantalla marco()
-{
-    TMarcoPantalla m;
-    m.NumeroAyuda = 4;
-    m.IconoCabecera = true;
-    return m;
-}
-} // namespace
-
 TFrmSeleccionarCompania::TFrmSeleccionarCompania(QWidget* parent)
-    : TFrmMarco(QStringLiteral("FrmSeleccionarCompania"), marco(), parent)
+    : TFrmMarco(QStringLiteral("FrmSeleccionarCompania"), TMarcoPantalla(4).ConIcono(), parent)
 {
     setWindowTitle(QStringLiteral("Seleccionar Compañía"));
     resize(688, 453);
