@@ -67,7 +67,7 @@ public:
     void Image2Click();
     void BalloonControlClose(QObject* Sender, veq::TCloseAction& Action);
 
-    // What the print button does; the screen's own Part says.
+    // The print button's action, each screen's own.
     virtual void SpeedButton2Click() {}
     // Close button: closes the screen; screens with an extra step override it.
     virtual void BotonCerrarClick();
