@@ -1,9 +1,7 @@
 #include "shell/uDataModule.h"
 
+#include "platform/core/IniFile.h"
 #include "platform/core/Paths.h"
-
-#include <QFileInfo>
-#include <QSettings>
 
 TDataModuleVeq* DataModuleVeq = nullptr;
 
@@ -15,13 +13,10 @@ void ReadCredentials(QString& user, QString& password)
 {
     user = QStringLiteral("sysdba");
     password = QStringLiteral("pinecrest");
-    const QString file = veq::ProgramFolder() + QLatin1String(kConexionFile);
-    if (!QFileInfo::exists(file))
-        return;
-    QSettings settings(file, QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("Conexion"));
-    user = settings.value(QStringLiteral("User_Name"), user).toString();
-    password = settings.value(QStringLiteral("Password"), password).toString();
+    // Same reader as the help texts: a missing file or key keeps the default.
+    const veq::TMemIniFile settings(veq::ProgramFolder() + QLatin1String(kConexionFile));
+    user = settings.ReadString(QStringLiteral("Conexion"), QStringLiteral("User_Name"), user);
+    password = settings.ReadString(QStringLiteral("Conexion"), QStringLiteral("Password"), password);
 }
 
 } // namespace
