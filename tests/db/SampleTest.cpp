@@ -4,6 +4,8 @@
 #include "tests/db/DbFixture.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace veq;
@@ -63,7 +65,7 @@ TEST_F(SampleTest, CountsTheScreensRelyOn)
 TEST_F(SampleTest, ScreenStatementsRunOnIt)
 {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
-    auto sum = module->SQLConnection.Execute("select sum(valor) from ramos where ciaid= 1 and ramoid= 3");
+    auto sum = module->SQLConnection.Execute("select sum(valor) from ramos where ciaid= 6 and ramoid= 3");
     EXPECT_NE(sum->FieldByName("SUM").AsFloat(), 0.0);
     auto ind = module->SQLConnection.Execute("select INDICADOR1, INDICADOR2, INDICADOR3, INDICADOR4 from indicadores  where ciaid=1 AND IndicadorID=4");
     EXPECT_FALSE(ind->Eof());
@@ -74,6 +76,219 @@ TEST_F(SampleTest, ScreenStatementsRunOnIt)
     auto names = module->SQLConnection.Execute("select ciaid, entidad from entidadmemorias where ciaid >= 500 and ciaid <= 699 order by entidad");
     EXPECT_TRUE(names->FieldByName("ENTIDAD").AsString().contains(QStringLiteral("Re")));
     QLocale::setDefault(QLocale::system());
+}
+
+} // namespace
+
+namespace {
+
+// The sample must read as a regulator's real figures would.
+class SampleFiguresTest : public SampleTest {
+protected:
+    struct Fila {
+        QString Clave; // company, or company and line
+        int Nivel;
+        QString Concepto;
+        double Valor;
+    };
+    static std::vector<Fila> Filas(const QString& sql)
+    {
+        std::vector<Fila> out;
+        for (auto rs = module->SQLConnection.Execute(sql); !rs->Eof(); rs->Next())
+            out.push_back({rs->Fields(0).AsString(), rs->FieldByName("NIVEL").AsInteger(),
+                           rs->FieldByName("CONCEPTO").AsString(), rs->FieldByName("VALOR").AsFloat()});
+        return out;
+    }
+    // Rows whose value is not the sum of the rows one level below them, and
+    // rows holding a few pesos.
+    static void Sumas(const QString& tabla, const std::vector<Fila>& filas, int& errores, int& migas)
+    {
+        std::vector<size_t> abiertas;
+        std::vector<double> suma(filas.size(), 0.0);
+        std::vector<bool> conHijos(filas.size(), false);
+        for (size_t i = 0; i < filas.size(); ++i) {
+            while (!abiertas.empty()
+                   && (filas[abiertas.back()].Clave != filas[i].Clave || filas[abiertas.back()].Nivel >= filas[i].Nivel))
+                abiertas.pop_back();
+            if (!abiertas.empty()) {
+                suma[abiertas.back()] += filas[i].Valor;
+                conHijos[abiertas.back()] = true;
+            }
+            abiertas.push_back(i);
+            const double v = std::fabs(filas[i].Valor);
+            if (v > 0 && v < 1000 && ++migas <= 3)
+                ADD_FAILURE() << tabla.toStdString() << " " << filas[i].Clave.toStdString() << " "
+                              << filas[i].Concepto.toStdString() << " " << filas[i].Valor;
+        }
+        for (size_t i = 0; i < filas.size(); ++i) {
+            // The memorandum heading is no sum: it shows blank.
+            if (!conHijos[i] || filas[i].Concepto == QStringLiteral("CUENTAS DE ORDEN"))
+                continue;
+            if (std::fabs(suma[i] - filas[i].Valor) > 0.005 && ++errores <= 3)
+                ADD_FAILURE() << tabla.toStdString() << " " << filas[i].Clave.toStdString() << " "
+                              << filas[i].Concepto.toStdString() << " " << filas[i].Valor << " != " << suma[i];
+        }
+    }
+    static double Valor(const QString& sql)
+    {
+        auto rs = module->SQLConnection.Execute(sql);
+        return rs->Eof() ? std::nan("") : rs->Fields(0).AsFloat();
+    }
+};
+
+TEST_F(SampleFiguresTest, EveryHeadingIsTheSumOfItsRowsAndNoRowHoldsAFewPesos)
+{
+    const struct {
+        const char* tabla;
+        const char* sql;
+    } tablas[] = {
+        {"balancesgral", "select ciaid, NIVEL, CONCEPTO, VALOR from balancesgral order by ciaid, orden"},
+        {"cuentasramos", "select ciaid, NIVEL, CONCEPTO, VALOR from cuentasramos order by ciaid, orden"},
+        {"totales", "select ciaid, NIVEL, CONCEPTO, VALOR from totales order by ciaid, orden"},
+        {"ramos", "select ciaid || '/' || ramoid, NIVEL, CONCEPTO, VALOR from ramos order by ciaid, ramoid, orden"},
+    };
+    for (const auto& t : tablas) {
+        const auto filas = Filas(t.sql);
+        EXPECT_GT(filas.size(), 1000u) << t.tabla;
+        int errores = 0, migas = 0;
+        Sumas(t.tabla, filas, errores, migas);
+        EXPECT_EQ(errores, 0) << t.tabla;
+        EXPECT_EQ(migas, 0) << t.tabla;
+    }
+}
+
+TEST_F(SampleFiguresTest, BalancesBalanceAndTheYearsResultAgreesEverywhere)
+{
+    int companias = 0;
+    for (auto rs = module->SQLConnection.Execute("select distinct ciaid from balancesgral"); !rs->Eof(); rs->Next()) {
+        ++companias;
+        const QString n = rs->Fields(0).AsString();
+        auto b = [&](const char* concepto) {
+            return Valor("select valor from balancesgral where ciaid= " + n + " and concepto = '" + concepto + "'");
+        };
+        EXPECT_DOUBLE_EQ(b("ACTIVO"), b("PASIVO") + b("PATRIMONIO NETO")) << n.toStdString();
+        EXPECT_GT(b("PATRIMONIO NETO"), 0) << n.toStdString();
+        const double resultado = b("Resultado del ejercicio");
+        EXPECT_DOUBLE_EQ(resultado, b("ESTADO DE RESULTADOS")) << n.toStdString();
+        EXPECT_DOUBLE_EQ(resultado, Valor("select valor from totales where ciaid= " + n
+                                          + " and concepto = 'RESULTADO DEL EJERCICIO'")) << n.toStdString();
+        EXPECT_DOUBLE_EQ(resultado, Valor("select valor from cuentasramos where ciaid= " + n
+                                          + " and concepto = 'RESULTADO DEL EJERCICIO'")) << n.toStdString();
+        // The row the totals expand is the year's result itself.
+        EXPECT_EQ(Valor("select count(*) from balancesgral where ciaid= " + n
+                        + " and trim(nuevacta) = 'EDRK1' and concepto = 'Resultado del ejercicio'"), 1);
+    }
+    EXPECT_GT(companias, 130);
+}
+
+TEST_F(SampleFiguresTest, SignsAndRangesArePlausible)
+{
+    struct Regla {
+        const char* que;
+        const char* sql; // rows breaking the rule
+    } const reglas[] = {
+        {"negative cash or banks",
+         "select count(*) from balancesgral b where b.valor < 0 and b.nivel >= 2 and b.orden <= "
+         "(select max(v.orden) from balancesgral v where v.ciaid = b.ciaid and v.concepto = 'Valores a depositar')"},
+        {"assets other than the allowance negative",
+         "select count(*) from balancesgral b where b.valor < 0 and b.concepto <> 'Previsión por incobrabilidad' and b.orden < "
+         "(select p.orden from balancesgral p where p.ciaid = b.ciaid and p.concepto = 'PASIVO')"},
+        {"liabilities negative",
+         "select count(*) from balancesgral b where b.valor < 0 and b.orden >= "
+         "(select p.orden from balancesgral p where p.ciaid = b.ciaid and p.concepto = 'PASIVO') and b.orden < "
+         "(select p.orden from balancesgral p where p.ciaid = b.ciaid and p.concepto = 'PATRIMONIO NETO')"},
+        {"premiums written not positive",
+         "select count(*) from balancesgral where concepto = 'Primas emitidas' and valor <= 0"},
+        {"premiums of a line negative",
+         "select count(*) from ramos where concepto = 'Primas emitidas' and valor < 0"},
+        {"premiums ceded positive",
+         "select count(*) from (select valor from ramos where concepto = 'Primas cedidas en reaseguro' union all "
+         "select valor from cuentasramos where concepto = 'Primas cedidas' union all "
+         "select valor from balancesgral where concepto = 'Primas cedidas en reaseguro') where valor > 0"},
+        {"claims paid positive",
+         "select count(*) from (select valor from ramos where concepto = 'Siniestros pagados' union all "
+         "select valor from cuentasramos where concepto = 'Siniestros pagados' union all "
+         "select valor from balancesgral where concepto = 'Siniestros pagados') where valor > 0"},
+        {"loss ratio outside 20-110 %",
+         "select count(*) from balancesgral s join balancesgral p on p.ciaid = s.ciaid "
+         "and p.concepto = 'Primas y recargos devengados' where s.concepto = 'Siniestros devengados' "
+         "and (-s.valor < 0.2 * p.valor or -s.valor > 1.1 * p.valor)"},
+        {"tax positive", "select count(*) from totales where concepto = 'IMPUESTO A LAS GANANCIAS' and valor > 0"},
+    };
+    for (const Regla& r : reglas)
+        EXPECT_EQ(Valor(r.sql), 0) << r.que;
+
+    // Indicators, read as the screen pairs them: the k-th name of a group
+    // labels value column k.
+    int leidos = 0;
+    for (int grupo = 1; grupo <= 5; ++grupo) {
+        QStringList nombres;
+        for (auto rs = module->SQLConnection.Execute("select INDICADOR from findicadores where indicadorID = "
+                                                     + QString::number(grupo));
+             !rs->Eof(); rs->Next())
+            nombres << rs->Fields(0).AsString();
+        for (auto rs = module->SQLConnection.Execute("select * from indicadores where IndicadorID=" + QString::number(grupo));
+             !rs->Eof(); rs->Next())
+            for (int k = 0; k < nombres.size(); ++k) {
+                TField& f = rs->FieldByName("INDICADOR" + QString::number(k + 1));
+                if (f.IsNull())
+                    continue;
+                ++leidos;
+                const double v = f.AsFloat();
+                const QString& nombre = nombres[k];
+                const bool puedeSerNegativo = nombre.startsWith("Resultado") || nombre.startsWith("Variación")
+                    || nombre.startsWith("Rentabilidad");
+                if (!puedeSerNegativo) {
+                    EXPECT_GE(v, 0) << nombre.toStdString();
+                }
+                if (nombre.endsWith("(%)") && !nombre.startsWith("Variación") && !nombre.contains("/ primas (%)")
+                    && !nombre.startsWith("Saldo")) {
+                    EXPECT_LE(v, 130) << nombre.toStdString();
+                }
+                if (nombre.startsWith("Siniestralidad")) {
+                    EXPECT_GE(v, 10) << nombre.toStdString();
+                    EXPECT_LE(v, 110) << nombre.toStdString();
+                }
+            }
+    }
+    EXPECT_GT(leidos, 2000);
+}
+
+// Every company shows something on every company screen, but for the few the
+// sample's README names as having nothing there.
+TEST_F(SampleFiguresTest, EveryCompanyHasDataForEveryScreenButTheNamedOnes)
+{
+    const struct {
+        const char* pantalla;
+        const char* sql; // rows for company N
+        std::vector<int> sinDatos;
+    } pantallas[] = {
+        {"general data",
+         "select count(*) from entidadmemorias e left join factividades a on a.actividad = e.ACTIVIDAD "
+         "left join ftipojuridico t on t.tipojuridico = e.TIPOJURID where e.ciaid= N and "
+         "(e.NOMBREREPRESENTANTE is not null or (a.actividad is not null and t.tipojuridico is not null))",
+         {446}},
+        {"statements", "select count(*) from balancesgral where ciaid= N", {441}},
+        {"accounts by line", "select count(*) from cuentasramos where ciaid= N", {441}},
+        {"lines with a button",
+         "select count(*) from (select ramoid from ramos where ciaid= N group by ramoid having sum(valor) <> 0)", {}},
+        {"indicator group 1", "select count(*) from indicadores where ciaid= N and IndicadorID=1", {}},
+        {"indicator group 3", "select count(*) from indicadores where ciaid= N and IndicadorID=3", {436}},
+        {"indicator group 5", "select count(*) from indicadores where ciaid= N and IndicadorID=5", {}},
+    };
+    std::vector<int> ids;
+    for (auto rs = module->SQLConnection.Execute("select ciaid from entidadmemorias order by ciaid"); !rs->Eof(); rs->Next())
+        ids.push_back(rs->Fields(0).AsInteger());
+    ASSERT_EQ(ids.size(), 135u);
+    for (const auto& p : pantallas)
+        for (int id : ids) {
+            const double n = Valor(QString(p.sql).replace(" N", " " + QString::number(id)));
+            const bool sinDatos = std::find(p.sinDatos.begin(), p.sinDatos.end(), id) != p.sinDatos.end();
+            if (sinDatos)
+                EXPECT_EQ(n, 0) << p.pantalla << " " << id;
+            else
+                EXPECT_GT(n, 0) << p.pantalla << " " << id;
+        }
 }
 
 } // namespace

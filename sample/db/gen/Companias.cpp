@@ -1,6 +1,8 @@
 // Companies (entidadmemorias) with their activity and legal type tables.
 #include "Gen.h"
 
+#include <cmath>
+
 namespace gen {
 
 namespace {
@@ -47,6 +49,41 @@ const std::vector<Town> kTowns = {{"Ciudad Autónoma de Buenos Aires", "011", 'C
     {"Mar del Plata", "0223", 'B'}, {"San Miguel de Tucumán", "0381", 'T'}, {"Neuquén", "0299", 'Q'},
     {"Paraná", "0343", 'E'}, {"Santa Fe", "0342", 'S'}};
 
+// Total assets: a few large companies, many small ones.
+double size(Rng& r, double lo, double hi) { return std::exp(r.real(std::log(lo), std::log(hi))); }
+
+// The lines a company writes and each one's share of its premiums.
+std::vector<LineShare> portfolio(int kind, int actividad, Rng& r)
+{
+    if (kind == 2) {
+        const double main = r.real(0.92, 0.99);
+        return {{13, "Riesgos del trabajo", main}, {9, "Accidentes personales", 1 - main}};
+    }
+    struct L {
+        int ramo;
+        const char* name;
+        double weight;
+        bool life;
+    } const lines[] = {{1, "Incendio", 8, false}, {2, "Combinado familiar", 10, false}, {3, "Automotores", 45, false},
+                       {4, "Responsabilidad civil", 7, false}, {5, "Transporte", 4, false},
+                       {9, "Accidentes personales", 5, true}, {10, "Vida colectivo", 14, true},
+                       {7, "Riesgos varios", 4, false}};
+    const bool onlyLife = actividad == 2 || actividad == 6;
+    const bool anyLife = onlyLife || actividad == 3 || kind == 1;
+    std::vector<LineShare> out;
+    double total = 0;
+    for (const L& l : lines) {
+        double w = 0;
+        if (onlyLife ? l.life : (l.name == std::string("Vida colectivo") ? anyLife : true))
+            w = (l.ramo == 3 || l.ramo == 10 || r.chance(75)) ? l.weight * r.real(0.3, 1.7) : 0;
+        out.push_back({l.ramo, l.name, w});
+        total += w;
+    }
+    for (LineShare& s : out)
+        s.Share /= total;
+    return out;
+}
+
 std::string person(Rng& r) { return r.pick(kFirst) + " " + r.pick(kLast) + " " + r.pick(kLast); }
 
 std::string phone(Rng& r, const char* area)
@@ -76,6 +113,7 @@ std::vector<Company> WriteCompanies(FILE* out)
     tipo.Row({"5", Quote("Organismo oficial")});
 
     Rng r(1);
+    Rng lines(11);
     std::vector<Company> list;
     Table t(out, "entidadmemorias");
     auto write = [&](const Company& c, const std::string& shortName, bool representative, int actividad,
@@ -96,7 +134,10 @@ std::vector<Company> WriteCompanies(FILE* out)
         }
         t.Row({Int(c.Id), Quote(c.Name), Quote(shortName), Quote(domicilio), Quote(cp), Quote(town.name), casa, rep,
                numero, Quote(tels), fax, "2025", Int(r.range(1, 4)), Int(actividad), Int(tipoJur)});
-        list.push_back(c);
+        Company filed = c;
+        filed.Life = c.Kind == 0 && (actividad == 2 || actividad == 3 || actividad == 6);
+        filed.Lines = portfolio(c.Kind, actividad, lines);
+        list.push_back(filed);
     };
 
     // Insurers: 1 to 499.
@@ -104,23 +145,23 @@ std::vector<Company> WriteCompanies(FILE* out)
         const std::string& base = kInsurers[size_t(i % 30)];
         const size_t kind = size_t((i / 30 + i % 6) % 6);
         const std::string& suffix = kInsurerKinds[kind];
-        Company c{1 + i * 5, 0, base + " " + suffix, r.real(2e6, 4e9)};
+        Company c{1 + i * 5, 0, base + " " + suffix, size(r, 4e8, 9e11)};
         const int actividad = kind == 3 ? 2 : (i % 11 == 0 ? 6 : (i % 3 == 0 ? 3 : 1));
         const int tipoJur = kind == 2 ? 2 : (kind == 4 ? 3 : (i % 17 == 0 ? 5 : 1));
-        const bool rep = i % 5 == 4; // branches of foreign insurers
-        // The last one names an activity the table lacks.
+        const bool rep = i % 5 == 4 && i != 89; // branches of foreign insurers
+        // The last one, without a representative, names an activity the table lacks.
         write(c, base, rep, i == 89 ? 99 : actividad, rep ? 4 : tipoJur);
     }
     // Reinsurers: 500 to 699, branches with a representative.
     for (int i = 0; i < 25; ++i) {
         Company c{501 + i * 7, 1, kReinsurers[size_t(i)] + (i % 3 == 0 ? " S.A." : " (Sucursal Argentina)"),
-                  r.real(5e6, 2e9)};
+                  size(r, 6e8, 3e11)};
         const bool rep = i % 6 != 5;
         write(c, kReinsurers[size_t(i)], rep, 4, rep ? 4 : 1);
     }
     // Work-risk insurers: 700 to 899.
     for (int i = 0; i < 20; ++i) {
-        Company c{701 + i * 9, 2, kWorkRisk[size_t(i)] + " ART S.A.", r.real(1e7, 3e9)};
+        Company c{701 + i * 9, 2, kWorkRisk[size_t(i)] + " ART S.A.", size(r, 2e9, 6e11)};
         write(c, kWorkRisk[size_t(i)] + " ART", false, 5, i == 0 ? 5 : 1);
     }
     return list;

@@ -1,5 +1,8 @@
 // Financial statements (balancesgral), their totals rows (totales) and the
-// accounts by line of business (cuentasramos).
+// accounts by line of business (cuentasramos). Figures are whole pesos and add
+// up as a regulator's would: every heading is the sum of the rows under it,
+// assets equal liabilities plus equity, and the year's result in the balance
+// is the one the results section and the totals arrive at.
 #include "Gen.h"
 
 #include <cmath>
@@ -9,216 +12,213 @@ namespace gen {
 
 namespace {
 
-// The balance sheet: depth, then the concept. A trailing " +" expands the row by
-// line of business one level down; "!" marks the row expanded by the totals;
-// "=" a memorandum section whose own value is not a sum (shown blank).
-const char* const kBalance[] = {
-    "1 ACTIVO",
-    "2 Disponibilidades",
-    "3 Caja",
-    "3 Bancos",
-    "4 Banco de la Nación Argentina",
-    "4 Bancos provinciales",
-    "4 Bancos privados",
-    "4 Bancos del exterior",
-    "3 Valores a depositar",
-    "2 Inversiones",
-    "3 Títulos públicos",
-    "4 Con cotización",
-    "5 Bonos del Tesoro nacional",
-    "5 Letras del Tesoro",
-    "5 Títulos provinciales",
-    "4 Sin cotización",
-    "3 Acciones",
-    "4 Con cotización",
-    "4 Sin cotización",
-    "3 Obligaciones negociables",
-    "3 Fondos comunes de inversión",
-    "3 Depósitos a plazo",
-    "4 En moneda nacional",
-    "4 En moneda extranjera",
-    "3 Préstamos",
-    "4 Hipotecarios",
-    "4 Prendarios",
-    "4 Sobre pólizas de vida",
-    "3 Inmuebles de renta",
-    "3 Fideicomisos financieros",
-    "3 Otras inversiones",
-    "2 Créditos",
-    "3 Premios a cobrar",
-    "4 Seguro directo +",
-    "4 Reaseguros activos",
-    "4 Coaseguros",
-    "3 Créditos con reaseguradores",
-    "4 Siniestros a recuperar",
-    "4 Participación en reservas",
-    "3 Créditos con coaseguradoras",
-    "3 Otros créditos",
-    "4 Anticipos de impuestos",
-    "4 Deudores varios",
-    "4 Previsión por incobrabilidad",
-    "2 Inmuebles",
-    "3 Edificio de la casa central",
-    "3 Sucursales",
-    "2 Bienes de uso",
-    "3 Muebles y útiles",
-    "3 Equipos de computación",
-    "3 Rodados",
-    "2 Otros activos",
-    "3 Cargos diferidos",
-    "3 Bienes intangibles",
-    "1 PASIVO",
-    "2 Deudas con asegurados",
-    "3 Siniestros pendientes",
-    "4 Seguro directo +",
-    "4 Reaseguros activos",
-    "3 Siniestros liquidados a pagar",
-    "3 Siniestros ocurridos y no reportados",
-    "3 Rescates a pagar",
-    "2 Deudas con reaseguradores",
-    "3 Cuenta corriente",
-    "3 Depósitos en garantía",
-    "2 Deudas con productores",
-    "3 Comisiones a pagar",
-    "3 Cuenta corriente de productores",
-    "2 Deudas fiscales y sociales",
-    "3 Impuesto a las ganancias",
-    "3 Impuesto al valor agregado",
-    "3 Ingresos brutos",
-    "3 Cargas sociales",
-    "3 Tasa uniforme de la Superintendencia",
-    "2 Otras deudas",
-    "3 Acreedores varios",
-    "3 Honorarios a pagar",
-    "2 Compromisos técnicos",
-    "3 Riesgos en curso",
-    "4 Seguro directo +",
-    "4 Reaseguros activos",
-    "3 Reservas matemáticas",
-    "4 Vida individual",
-    "4 Vida colectivo",
-    "4 Rentas vitalicias",
-    "3 Reservas técnicas por insuficiencia de primas",
-    "3 Fondos de fluctuación",
-    "2 Previsiones",
-    "3 Previsión para juicios",
-    "3 Otras previsiones",
-    "1 PATRIMONIO NETO",
-    "2 Capital social",
-    "3 Acciones en circulación",
-    "3 Aportes irrevocables",
-    "2 Ajustes al patrimonio",
-    "2 Reservas de utilidades",
-    "3 Reserva legal",
-    "3 Reserva facultativa",
-    "3 Reserva especial",
-    "2 Resultados no asignados !",
-    "3 Resultados de ejercicios anteriores",
-    "3 Resultado del ejercicio",
-    "1 ESTADO DE RESULTADOS",
-    "2 Estructura técnica",
-    "3 Primas y recargos devengados",
-    "4 Primas emitidas +",
-    "4 Primas cedidas en reaseguro",
-    "4 Variación de riesgos en curso",
-    "3 Siniestros devengados",
-    "4 Siniestros pagados +",
-    "4 Siniestros recuperados del reaseguro",
-    "4 Variación de siniestros pendientes",
-    "3 Rescates",
-    "3 Rentas vitalicias y periódicas",
-    "3 Otras indemnizaciones y beneficios",
-    "3 Gastos de producción",
-    "4 Comisiones",
-    "4 Gastos de adquisición",
-    "3 Gastos de explotación",
-    "4 Sueldos y cargas sociales",
-    "4 Honorarios",
-    "4 Alquileres",
-    "4 Publicidad",
-    "4 Impuestos y tasas",
-    "4 Amortizaciones",
-    "3 Otros ingresos técnicos",
-    "3 Otros egresos técnicos",
-    "2 Estructura financiera",
-    "3 Rentas",
-    "4 De títulos públicos",
-    "4 De acciones",
-    "4 De depósitos a plazo",
-    "4 De préstamos",
-    "3 Resultados por realización",
-    "3 Resultados por tenencia",
-    "3 Gastos de inversión",
-    "3 Otros ingresos financieros",
-    "2 Impuesto a las ganancias",
-    "1 CUENTAS DE ORDEN =",
-    "2 Valores recibidos en garantía",
-    "2 Valores entregados en garantía",
-    "2 Juicios en trámite",
-    "2 Capitales asegurados",
-    "3 Seguro directo",
-    "3 Reaseguro activo",
+// Marks after the concept: "+" split by line of business one level down; "!"
+// the row the totals expand (EDRK1); "=" a memorandum section whose own value is
+// not a sum (0, shown blank); "-" a deduction; "$" a figure of the year's model;
+// "L" only for life business; "D" only for direct insurance; "?" often nil.
+struct Spec {
+    int Nivel;
+    const char* Concepto;
+    double Peso; // share among its siblings when a heading's total is split
+    const char* Marcas;
 };
 
-const char* const kLines[] = {"Incendio", "Combinado familiar", "Automotores", "Responsabilidad civil",
-                              "Transporte", "Accidentes personales", "Vida colectivo", "Riesgos varios"};
+const Spec kBalance[] = {
+    {1, "ACTIVO", 1, "$"},
+    {2, "Disponibilidades", 3, ""},
+    {3, "Caja", 0.3, ""},
+    {3, "Bancos", 8, ""},
+    {4, "Banco de la Nación Argentina", 3, ""},
+    {4, "Bancos provinciales", 2, ""},
+    {4, "Bancos privados", 5, ""},
+    {4, "Bancos del exterior", 0.6, "?"},
+    {3, "Valores a depositar", 1.5, ""},
+    {2, "Inversiones", 55, ""},
+    {3, "Títulos públicos", 38, ""},
+    {4, "Con cotización", 9, ""},
+    {5, "Bonos del Tesoro nacional", 5, ""},
+    {5, "Letras del Tesoro", 3, ""},
+    {5, "Títulos provinciales", 2, "?"},
+    {4, "Sin cotización", 1, "?"},
+    {3, "Acciones", 8, ""},
+    {4, "Con cotización", 7, ""},
+    {4, "Sin cotización", 3, "?"},
+    {3, "Obligaciones negociables", 8, ""},
+    {3, "Fondos comunes de inversión", 15, ""},
+    {3, "Depósitos a plazo", 15, ""},
+    {4, "En moneda nacional", 8, ""},
+    {4, "En moneda extranjera", 2, "?"},
+    {3, "Préstamos", 2, "?"},
+    {4, "Hipotecarios", 3, ""},
+    {4, "Prendarios", 2, ""},
+    {4, "Sobre pólizas de vida", 3, "L"},
+    {3, "Inmuebles de renta", 4, "?"},
+    {3, "Fideicomisos financieros", 3, "?"},
+    {3, "Otras inversiones", 1, ""},
+    {2, "Créditos", 25, ""},
+    {3, "Premios a cobrar", 70, ""},
+    {4, "Seguro directo", 85, "+D"},
+    {4, "Reaseguros activos", 6, "?"},
+    {4, "Coaseguros", 4, "?D"},
+    {3, "Créditos con reaseguradores", 12, ""},
+    {4, "Siniestros a recuperar", 6, ""},
+    {4, "Participación en reservas", 4, ""},
+    {3, "Créditos con coaseguradoras", 3, "?D"},
+    {3, "Otros créditos", 15, ""},
+    {4, "Anticipos de impuestos", 4, ""},
+    {4, "Deudores varios", 6, ""},
+    {4, "Previsión por incobrabilidad", 0, "-"},
+    {2, "Inmuebles", 6, ""},
+    {3, "Edificio de la casa central", 7, ""},
+    {3, "Sucursales", 3, "?"},
+    {2, "Bienes de uso", 2, ""},
+    {3, "Muebles y útiles", 3, ""},
+    {3, "Equipos de computación", 4, ""},
+    {3, "Rodados", 2, "?"},
+    {2, "Otros activos", 1, ""},
+    {3, "Cargos diferidos", 1, ""},
+    {3, "Bienes intangibles", 2, ""},
+    {1, "PASIVO", 1, "$"},
+    {2, "Deudas con asegurados", 35, ""},
+    {3, "Siniestros pendientes", 70, ""},
+    {4, "Seguro directo", 85, "+D"},
+    {4, "Reaseguros activos", 6, "?"},
+    {3, "Siniestros liquidados a pagar", 15, ""},
+    {3, "Siniestros ocurridos y no reportados", 12, ""},
+    {3, "Rescates a pagar", 3, "L"},
+    {2, "Deudas con reaseguradores", 8, ""},
+    {3, "Cuenta corriente", 8, ""},
+    {3, "Depósitos en garantía", 2, "?"},
+    {2, "Deudas con productores", 6, ""},
+    {3, "Comisiones a pagar", 6, ""},
+    {3, "Cuenta corriente de productores", 4, ""},
+    {2, "Deudas fiscales y sociales", 6, ""},
+    {3, "Impuesto a las ganancias", 4, ""},
+    {3, "Impuesto al valor agregado", 3, ""},
+    {3, "Ingresos brutos", 1.5, ""},
+    {3, "Cargas sociales", 2, ""},
+    {3, "Tasa uniforme de la Superintendencia", 0.5, ""},
+    {2, "Otras deudas", 3, ""},
+    {3, "Acreedores varios", 7, ""},
+    {3, "Honorarios a pagar", 3, ""},
+    {2, "Compromisos técnicos", 40, ""},
+    {3, "Riesgos en curso", 60, ""},
+    {4, "Seguro directo", 85, "+D"},
+    {4, "Reaseguros activos", 6, "?"},
+    {3, "Reservas matemáticas", 45, "L"},
+    {4, "Vida individual", 5, ""},
+    {4, "Vida colectivo", 3, ""},
+    {4, "Rentas vitalicias", 2, "?"},
+    {3, "Reservas técnicas por insuficiencia de primas", 3, "?"},
+    {3, "Fondos de fluctuación", 2, "?"},
+    {2, "Previsiones", 2, ""},
+    {3, "Previsión para juicios", 7, ""},
+    {3, "Otras previsiones", 3, ""},
+    {1, "PATRIMONIO NETO", 1, ""},
+    {2, "Capital social", 1, "$"},
+    {3, "Acciones en circulación", 85, ""},
+    {3, "Aportes irrevocables", 15, "?"},
+    {2, "Ajustes al patrimonio", 1, "$"},
+    {2, "Reservas de utilidades", 1, "$"},
+    {3, "Reserva legal", 40, ""},
+    {3, "Reserva facultativa", 50, ""},
+    {3, "Reserva especial", 10, "?"},
+    {2, "Resultados no asignados", 1, ""},
+    {3, "Resultados de ejercicios anteriores", 1, "$"},
+    {3, "Resultado del ejercicio", 1, "$!"},
+    {1, "ESTADO DE RESULTADOS", 1, ""},
+    {2, "Estructura técnica", 1, ""},
+    {3, "Primas y recargos devengados", 1, ""},
+    {4, "Primas emitidas", 1, "$+"},
+    {4, "Primas cedidas en reaseguro", 1, "$"},
+    {4, "Variación de riesgos en curso", 1, "$"},
+    {3, "Siniestros devengados", 1, ""},
+    {4, "Siniestros pagados", 1, "$+"},
+    {4, "Siniestros recuperados del reaseguro", 1, "$"},
+    {4, "Variación de siniestros pendientes", 1, "$"},
+    {3, "Rescates", 1, "$"},
+    {3, "Rentas vitalicias y periódicas", 1, "$"},
+    {3, "Otras indemnizaciones y beneficios", 1, "$"},
+    {3, "Gastos de producción", 1, ""},
+    {4, "Comisiones", 1, "$"},
+    {4, "Gastos de adquisición", 1, "$"},
+    {3, "Gastos de explotación", 1, ""},
+    {4, "Sueldos y cargas sociales", 1, "$"},
+    {4, "Honorarios", 1, "$"},
+    {4, "Alquileres", 1, "$"},
+    {4, "Publicidad", 1, "$"},
+    {4, "Impuestos y tasas", 1, "$"},
+    {4, "Amortizaciones", 1, "$"},
+    {3, "Otros ingresos técnicos", 1, "$"},
+    {3, "Otros egresos técnicos", 1, "$"},
+    {2, "Estructura financiera", 1, ""},
+    {3, "Rentas", 1, ""},
+    {4, "De títulos públicos", 1, "$"},
+    {4, "De acciones", 1, "$"},
+    {4, "De depósitos a plazo", 1, "$"},
+    {4, "De préstamos", 1, "$"},
+    {3, "Resultados por realización", 1, "$"},
+    {3, "Resultados por tenencia", 1, "$"},
+    {3, "Gastos de inversión", 1, "$"},
+    {3, "Otros ingresos financieros", 1, "$"},
+    {2, "Impuesto a las ganancias del ejercicio", 1, "$"},
+    {1, "CUENTAS DE ORDEN", 1, "="},
+    {2, "Valores recibidos en garantía", 1, "$"},
+    {2, "Valores entregados en garantía", 1, "$"},
+    {2, "Juicios en trámite", 1, "$"},
+    {2, "Capitales asegurados", 1, "$"},
+    {3, "Seguro directo", 90, "D"},
+    {3, "Reaseguro activo", 10, ""},
+};
 
 struct Row {
-    Row(int nivel, std::string concepto, bool totals = false) : Nivel(nivel), Concepto(std::move(concepto)), Totals(totals) {}
-    int Nivel;
+    int Nivel = 1;
     std::string Concepto;
+    double Peso = 1;
+    std::string Marcas;
     bool Totals = false;
     bool Memo = false;
-    double Valor = 0;
+    long long Valor = 0;
     std::string Cuenta;
+    std::vector<size_t> Hijos;
+    bool Has(char mark) const { return Marcas.find(mark) != std::string::npos; }
 };
 
-// Leaves get figures; a row above them their sum (memorandum sections keep 0).
-double fill(std::vector<Row>& rows, size_t& i, Rng& r, double scale)
+// Links every row to the rows one level deeper that follow it.
+void link(std::vector<Row>& rows)
 {
-    Row& row = rows[i];
-    const int level = row.Nivel;
-    ++i;
-    double sum = 0;
-    bool hasChildren = false;
-    while (i < rows.size() && rows[i].Nivel > level) {
-        sum += fill(rows, i, r, scale);
-        hasChildren = true;
+    std::vector<size_t> open;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        while (!open.empty() && rows[open.back()].Nivel >= rows[i].Nivel)
+            open.pop_back();
+        if (!open.empty())
+            rows[open.back()].Hijos.push_back(i);
+        open.push_back(i);
     }
-    if (!hasChildren) {
-        sum = r.real(0.001, 0.03) * scale;
-        if (r.chance(6))
-            sum = 0;
-        else if (r.chance(8))
-            sum = -sum;
-        sum = std::floor(sum) + r.range(0, 99) / 100.0;
-    }
-    row.Valor = row.Memo ? 0 : sum;
-    return row.Memo ? 0 : sum;
 }
 
-std::vector<Row> balanceRows()
+std::vector<Row> balanceRows(const Company& c)
 {
     std::vector<Row> rows;
-    for (const char* spec : kBalance) {
-        Row row(spec[0] - '0', std::string());
-        std::string text = spec + 2;
-        bool byLine = false;
-        auto cut = [&](const char* mark, bool& flag) {
-            const size_t n = std::strlen(mark);
-            if (text.size() > n && text.compare(text.size() - n, n, mark) == 0) {
-                text.resize(text.size() - n);
-                flag = true;
-            }
-        };
-        cut(" +", byLine);
-        cut(" !", row.Totals);
-        cut(" =", row.Memo);
-        row.Concepto = text;
+    for (const Spec& s : kBalance) {
+        Row row;
+        row.Nivel = s.Nivel;
+        row.Concepto = s.Concepto;
+        row.Peso = s.Peso;
+        row.Marcas = s.Marcas;
+        row.Totals = row.Has('!');
+        row.Memo = row.Has('=');
         rows.push_back(row);
-        if (byLine)
-            for (const char* line : kLines)
-                rows.push_back(Row{row.Nivel + 1, line});
+        if (row.Has('+'))
+            for (const LineShare& l : c.Lines) {
+                if (l.Share == 0)
+                    continue; // a line the company does not write
+                Row line;
+                line.Nivel = s.Nivel + 1;
+                line.Concepto = l.Name;
+                line.Peso = l.Share;
+                rows.push_back(line);
+            }
     }
     // Account codes: one digit per level 1, two per deeper level.
     int counters[8] = {0};
@@ -234,7 +234,187 @@ std::vector<Row> balanceRows()
         }
         row.Cuenta = row.Totals ? "EDRK1" : code;
     }
+    link(rows);
     return rows;
+}
+
+class Balance {
+public:
+    Balance(const Company& c, Rng& r) : FCompany(c), FRng(r), FRows(balanceRows(c)) {}
+
+    std::vector<Row>& Rows() { return FRows; }
+
+    size_t Find(const char* concepto, size_t from = 0) const
+    {
+        for (size_t i = from; i < FRows.size(); ++i)
+            if (FRows[i].Concepto == concepto)
+                return i;
+        std::fprintf(stderr, "gensample: no row %s\n", concepto);
+        std::abort();
+    }
+    long long Value(const char* concepto, size_t from = 0) const { return FRows[Find(concepto, from)].Valor; }
+
+    // A heading without a figure of its own is the sum of its rows; a figure of
+    // the model is split among the rows under it.
+    long long Settle(size_t i, const std::map<std::string, long long>& model)
+    {
+        Row& row = FRows[i];
+        if (row.Has('$')) {
+            auto it = model.find(row.Concepto);
+            Split(i, it == model.end() ? 0 : it->second);
+        } else if (row.Memo) {
+            for (size_t h : row.Hijos)
+                Settle(h, model);
+            row.Valor = 0;
+        } else {
+            long long sum = 0;
+            for (size_t h : row.Hijos)
+                sum += Settle(h, model);
+            row.Valor = sum;
+        }
+        return row.Valor;
+    }
+
+private:
+    bool Nil(const Row& row)
+    {
+        if (row.Has('L') && !FCompany.Life)
+            return true;
+        if (row.Has('D') && FCompany.Kind == 1)
+            return true;
+        return row.Has('?') && FRng.chance(25);
+    }
+
+    void Split(size_t i, long long total)
+    {
+        Row& row = FRows[i];
+        row.Valor = total;
+        if (row.Hijos.empty())
+            return;
+        std::vector<double> peso;
+        std::vector<long long> valor(row.Hijos.size(), 0);
+        long long rest = total;
+        for (size_t k = 0; k < row.Hijos.size(); ++k) {
+            const Row& hijo = FRows[row.Hijos[k]];
+            if (hijo.Has('-')) {
+                // A deduction: a few percent of what it corrects.
+                valor[k] = -Pesos(double(total) * FRng.real(0.03, 0.1));
+                rest -= valor[k];
+                peso.push_back(0);
+            } else {
+                peso.push_back(Nil(hijo) ? 0 : hijo.Peso * FRng.real(0.6, 1.4));
+            }
+        }
+        double sum = 0;
+        size_t largest = 0;
+        for (size_t k = 0; k < peso.size(); ++k) {
+            sum += peso[k];
+            if (peso[k] > peso[largest])
+                largest = k;
+        }
+        if (sum == 0) { // every row nil: the first one carries it
+            peso[0] = sum = 1;
+            largest = 0;
+        }
+        long long given = 0;
+        for (size_t k = 0; k < peso.size(); ++k)
+            if (k != largest && peso[k] > 0) {
+                valor[k] = Pesos(double(rest) * peso[k] / sum);
+                given += valor[k];
+            }
+        valor[largest] = rest - given;
+        for (size_t k = 0; k < row.Hijos.size(); ++k)
+            Split(FRows[i].Hijos[k], valor[k]);
+    }
+
+    const Company& FCompany;
+    Rng& FRng;
+    std::vector<Row> FRows;
+};
+
+long long Share(double total, double lo, double hi, Rng& r) { return Pesos(total * r.real(lo, hi)); }
+
+// The year of one company: its balance settled from a few figures.
+Balance settle(Company& c, Rng& r)
+{
+    Balance b(c, r);
+    std::map<std::string, long long> m;
+    const long long activo = Pesos(c.Size);
+    const long long pasivo = Pesos(c.Size * (c.Kind == 2 ? r.real(0.7, 0.88) : r.real(0.6, 0.86)));
+    m["ACTIVO"] = activo;
+    m["PASIVO"] = pasivo;
+    b.Settle(b.Find("ACTIVO"), m);
+
+    // Premiums relative to assets: life business holds large reserves.
+    const double primas = c.Size
+        * (c.Kind == 2 ? r.real(0.9, 1.6) : c.Kind == 1 ? r.real(0.4, 0.9) : c.Life ? r.real(0.3, 0.8) : r.real(0.7, 1.3));
+    const double cesion = c.Kind == 1 ? r.real(0.03, 0.15) : c.Kind == 2 ? r.real(0.01, 0.05) : r.real(0.05, 0.25);
+    const double siniestralidad = c.Kind == 2 ? r.real(0.55, 0.75) : c.Life ? r.real(0.3, 0.55) : r.real(0.42, 0.66);
+    m["Primas emitidas"] = Pesos(primas);
+    m["Primas cedidas en reaseguro"] = -Pesos(primas * cesion);
+    m["Variación de riesgos en curso"] = -Share(primas, 0.01, 0.07, r);
+    const long long pagados = -Pesos(primas * siniestralidad * r.real(0.85, 1.0));
+    m["Siniestros pagados"] = pagados;
+    m["Siniestros recuperados del reaseguro"] = Pesos(-double(pagados) * cesion * r.real(0.6, 1.1));
+    m["Variación de siniestros pendientes"] = -Share(primas, 0.01, 0.08, r);
+    m["Rescates"] = c.Life ? -Share(primas, 0.01, 0.06, r) : 0;
+    m["Rentas vitalicias y periódicas"] = c.Life ? -Share(primas, 0.005, 0.03, r) : 0;
+    m["Otras indemnizaciones y beneficios"] = -Share(primas, 0.0, 0.01, r);
+    m["Comisiones"] = -Share(primas, c.Kind == 1 ? 0.12 : c.Kind == 2 ? 0.03 : 0.08, c.Kind == 1 ? 0.25 : c.Kind == 2 ? 0.07 : 0.17, r);
+    m["Gastos de adquisición"] = -Share(primas, 0.01, 0.03, r);
+    m["Sueldos y cargas sociales"] = -Share(primas, 0.05, 0.09, r);
+    m["Honorarios"] = -Share(primas, 0.005, 0.02, r);
+    m["Alquileres"] = -Share(primas, 0.003, 0.012, r);
+    m["Publicidad"] = -Share(primas, 0.002, 0.015, r);
+    m["Impuestos y tasas"] = -Share(primas, 0.015, 0.04, r);
+    m["Amortizaciones"] = -Share(primas, 0.004, 0.012, r);
+    m["Otros ingresos técnicos"] = Share(primas, 0.0, 0.01, r);
+    m["Otros egresos técnicos"] = -Share(primas, 0.0, 0.012, r);
+
+    // Income of the investments the balance holds.
+    const double inversiones = double(b.Value("Inversiones"));
+    m["De títulos públicos"] = Share(double(b.Value("Títulos públicos")), 0.08, 0.2, r);
+    m["De acciones"] = Share(double(b.Value("Acciones")), 0.01, 0.06, r);
+    m["De depósitos a plazo"] = Share(double(b.Value("Depósitos a plazo")), 0.1, 0.3, r);
+    m["De préstamos"] = Share(double(b.Value("Préstamos")), 0.1, 0.3, r);
+    m["Resultados por realización"] = Share(inversiones, -0.01, 0.03, r);
+    m["Resultados por tenencia"] = Share(inversiones, -0.02, 0.12, r);
+    m["Gastos de inversión"] = -Share(inversiones, 0.002, 0.006, r);
+    m["Otros ingresos financieros"] = Share(inversiones, 0.0, 0.005, r);
+
+    long long antes = 0;
+    for (const auto& [concepto, valor] : m)
+        if (concepto != "ACTIVO" && concepto != "PASIVO")
+            antes += valor;
+    const long long impuesto = antes > 0 ? -Pesos(double(antes) * 0.35) : 0;
+    const long long resultado = antes + impuesto;
+    m["Impuesto a las ganancias del ejercicio"] = impuesto;
+    m["Resultado del ejercicio"] = resultado;
+
+    // Equity is what the assets leave after the liabilities.
+    const long long patrimonio = activo - pasivo;
+    const long long noAsignados = Pesos(double(patrimonio) * r.real(0.05, 0.3));
+    m["Resultados de ejercicios anteriores"] = noAsignados - resultado;
+    const long long resto = patrimonio - noAsignados;
+    m["Capital social"] = Pesos(double(resto) * r.real(0.35, 0.6));
+    m["Ajustes al patrimonio"] = Pesos(double(resto) * r.real(0.15, 0.35));
+    m["Reservas de utilidades"] = resto - m["Capital social"] - m["Ajustes al patrimonio"];
+
+    m["Valores recibidos en garantía"] = Share(c.Size, 0.01, 0.05, r);
+    m["Valores entregados en garantía"] = Share(c.Size, 0.005, 0.03, r);
+    m["Juicios en trámite"] = Share(c.Size, 0.01, 0.06, r);
+    m["Capitales asegurados"] = Share(c.Size, 20, 80, r);
+
+    std::vector<Row>& rows = b.Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Nivel == 1 && rows[i].Concepto != "ACTIVO")
+            b.Settle(i, m);
+
+    // Figures the lines and the indicators are drawn from: the first row of each name.
+    for (const Row& row : rows)
+        c.Figures.emplace(row.Concepto, double(row.Valor));
+    c.Figures["Impuesto del ejercicio"] = double(impuesto);
+    return b;
 }
 
 void writeRows(Table& t, int ciaid, const std::vector<Row>& rows)
@@ -242,97 +422,116 @@ void writeRows(Table& t, int ciaid, const std::vector<Row>& rows)
     int orden = 0;
     for (const Row& row : rows) {
         orden += 10;
-        t.Row({Int(ciaid), Quote(row.Cuenta), Int(orden), Int(row.Nivel), Quote(row.Concepto), Money(row.Valor)});
+        t.Row({Int(ciaid), Quote(row.Cuenta), Int(orden), Int(row.Nivel), Quote(row.Concepto), Int(row.Valor) + ".00"});
     }
 }
 
-// The result of the year in detail, hung under each row marked EDRK1.
-void writeTotals(Table& t, int ciaid, Rng& r, double scale)
+// The result of the year in detail, hung under the balance's result of the year.
+void writeTotals(Table& t, int ciaid, const Balance& b)
 {
-    const double primas = r.real(0.2, 0.5) * scale;
-    const double siniestros = -primas * r.real(0.35, 0.75);
-    const double produccion = -primas * r.real(0.12, 0.22);
-    const double explotacion = -primas * r.real(0.10, 0.20);
-    const double tecnico = primas + siniestros + produccion + explotacion;
-    const double rentas = r.real(0.02, 0.08) * scale;
-    const double realizacion = r.real(-0.01, 0.03) * scale;
-    const double gastosInv = -r.real(0.002, 0.01) * scale;
-    const double financiero = rentas + realizacion + gastosInv;
-    const double impuesto = -(tecnico + financiero > 0 ? (tecnico + financiero) * 0.35 : 0);
+    const size_t er = b.Find("ESTADO DE RESULTADOS");
+    auto v = [&](const char* concepto) { return b.Value(concepto, er); };
+    const long long otrosTecnicos = v("Rescates") + v("Rentas vitalicias y periódicas")
+        + v("Otras indemnizaciones y beneficios") + v("Otros ingresos técnicos") + v("Otros egresos técnicos");
     struct T {
         const char* cuenta;
         int nivel;
         const char* concepto;
-        double valor;
-    } rows[] = {
-        {"T01", 1, "RESULTADO TÉCNICO", tecnico},
-        {"T0101", 2, "Primas y recargos devengados", primas},
-        {"T0102", 2, "Siniestros devengados", siniestros},
-        {"T0103", 2, "Gastos de producción", produccion},
-        {"T0104", 2, "Gastos de explotación", explotacion},
-        {"T02", 1, "RESULTADO FINANCIERO", financiero},
-        {"T0201", 2, "Rentas", rentas},
-        {"T0202", 2, "Resultados por realización", realizacion},
-        {"T0203", 2, "Gastos de inversión", gastosInv},
-        {"T03", 1, "IMPUESTO A LAS GANANCIAS", impuesto},
-        {"T04", 1, "RESULTADO DEL EJERCICIO", tecnico + financiero + impuesto},
+        long long valor;
+    } const rows[] = {
+        {"T00", 1, "RESULTADO DEL EJERCICIO", v("ESTADO DE RESULTADOS")},
+        {"T01", 2, "RESULTADO TÉCNICO", v("Estructura técnica")},
+        {"T0101", 3, "Primas y recargos devengados", v("Primas y recargos devengados")},
+        {"T0102", 3, "Siniestros devengados", v("Siniestros devengados")},
+        {"T0103", 3, "Gastos de producción", v("Gastos de producción")},
+        {"T0104", 3, "Gastos de explotación", v("Gastos de explotación")},
+        {"T0105", 3, "Otros resultados técnicos", otrosTecnicos},
+        {"T02", 2, "RESULTADO FINANCIERO", v("Estructura financiera")},
+        {"T0201", 3, "Rentas", v("Rentas")},
+        {"T0202", 3, "Resultados por realización", v("Resultados por realización")},
+        {"T0203", 3, "Resultados por tenencia", v("Resultados por tenencia")},
+        {"T0204", 3, "Gastos de inversión", v("Gastos de inversión")},
+        {"T0205", 3, "Otros ingresos financieros", v("Otros ingresos financieros")},
+        {"T03", 2, "IMPUESTO A LAS GANANCIAS", v("Impuesto a las ganancias del ejercicio")},
     };
     int orden = 0;
     for (const T& row : rows) {
         orden += 10;
-        t.Row({Int(ciaid), Quote(row.cuenta), Int(orden), Int(row.nivel), Quote(row.concepto), Money(row.valor)});
+        t.Row({Int(ciaid), Quote(row.cuenta), Int(orden), Int(row.nivel), Quote(row.concepto), Int(row.valor) + ".00"});
     }
 }
 
+// Each line the company writes (six at most) with its technical result, then
+// the year's result, which the totals expand.
 void writeAccountsByLine(Table& t, const Company& c, Rng& r)
 {
-    const char* const concepts[] = {"Primas emitidas", "Primas cedidas", "Siniestros pagados",
-                                    "Siniestros pendientes", "Gastos de producción", "Resultado técnico"};
-    std::vector<Row> rows;
-    const int lines = c.Kind == 2 ? 2 : 6;
-    for (int l = 0; l < lines; ++l) {
-        const char* name = c.Kind == 2 ? (l == 0 ? "Riesgos del trabajo" : "Accidentes personales")
-                                       : kLines[size_t((c.Id + l) % 8)];
-        rows.push_back(Row{1, std::string(name)});
-        for (const char* concept : concepts) {
-            rows.push_back(Row{2, concept});
-            if (concept[0] != 'R') {
-                rows.push_back(Row{3, "Seguro directo"});
-                rows.push_back(Row{3, "Reaseguro activo"});
-            }
-        }
+    const double primas = c.Figure("Primas emitidas");
+    const double cesion = primas ? -c.Figure("Primas cedidas en reaseguro") / primas : 0;
+    const double siniestros = primas ? -c.Figure("Siniestros pagados") / primas : 0;
+    const double pendientes = primas ? -c.Figure("Variación de siniestros pendientes") / primas : 0;
+    const double produccion = primas ? -c.Figure("Gastos de producción") / primas : 0;
+    struct Item {
+        int Nivel;
+        std::string Concepto;
+        long long Valor;
+    };
+    std::vector<Item> rows;
+    int lines = 0;
+    for (const LineShare& l : c.Lines) {
+        if (l.Share == 0 || lines == 6)
+            continue;
+        ++lines;
+        const double base = primas * l.Share;
+        // Reinsurers accept only; direct insurers accept a little now and then.
+        const double activo = c.Kind == 1 ? 1 : (r.chance(30) ? r.real(0.02, 0.1) : 0);
+        const size_t head = rows.size();
+        rows.push_back({1, l.Name, 0});
+        auto split = [&](const char* concepto, double total) {
+            const long long sd = Pesos(total * (1 - activo));
+            const long long ra = Pesos(total) - sd;
+            rows.push_back({2, concepto, sd + ra});
+            rows.push_back({3, "Seguro directo", sd});
+            rows.push_back({3, "Reaseguro activo", ra});
+        };
+        split("Primas emitidas", base);
+        rows.push_back({2, "Primas cedidas", -Pesos(base * cesion * r.real(0.7, 1.3))});
+        split("Siniestros pagados", -base * siniestros * r.real(0.75, 1.25));
+        split("Siniestros pendientes", -base * pendientes * r.real(0.5, 1.5));
+        split("Gastos de producción", -base * produccion * r.real(0.8, 1.2));
+        long long sum = 0;
+        for (size_t i = head + 1; i < rows.size(); ++i)
+            if (rows[i].Nivel == 2)
+                sum += rows[i].Valor;
+        rows[head].Valor = sum;
     }
-    rows.push_back(Row{1, "RESULTADO DEL EJERCICIO", true});
-    for (size_t i = 0; i < rows.size();)
-        fill(rows, i, r, c.Size / 4);
+    rows.push_back({1, "RESULTADO DEL EJERCICIO", Pesos(c.Figure("Resultado del ejercicio"))});
     int orden = 0, n = 0;
-    for (Row& row : rows) {
+    for (const Item& row : rows) {
         orden += 10;
         ++n;
         char code[16];
         std::snprintf(code, sizeof code, "R%04d", n);
-        t.Row({Int(c.Id), Quote(row.Totals ? std::string("EDRK1") : std::string(code)), Int(orden), Int(row.Nivel),
-               Quote(row.Concepto), Money(row.Valor)});
+        const bool totals = &row == &rows.back();
+        t.Row({Int(c.Id), Quote(totals ? std::string("EDRK1") : std::string(code)), Int(orden), Int(row.Nivel),
+               Quote(row.Concepto), Int(row.Valor) + ".00"});
     }
 }
 
 } // namespace
 
-void WriteStatements(FILE* out, const std::vector<Company>& companies)
+void WriteStatements(FILE* out, std::vector<Company>& companies)
 {
     Table bal(out, "balancesgral");
     Table tot(out, "totales");
     Table cta(out, "cuentasramos");
     Rng r(2);
-    for (const Company& c : companies) {
+    for (Company& c : companies) {
+        Balance b = settle(c, r);
         // One insurer has published no statements at all.
         if (c.Id == 441)
             continue;
-        std::vector<Row> rows = balanceRows();
-        for (size_t i = 0; i < rows.size();)
-            fill(rows, i, r, c.Size);
-        writeRows(bal, c.Id, rows);
-        writeTotals(tot, c.Id, r, c.Size);
+        writeRows(bal, c.Id, b.Rows());
+        writeTotals(tot, c.Id, b);
         writeAccountsByLine(cta, c, r);
     }
 }

@@ -37,3 +37,13 @@ void Table::Row(const std::vector<std::string>& values)
 }
 
 } // namespace gen
+
+namespace gen {
+
+long long Pesos(double value)
+{
+    const long long v = std::llround(value);
+    return (v > -1000 && v < 1000) ? 0 : v;
+}
+
+} // namespace gen

@@ -3,7 +3,9 @@
 // produces the same database, and helpers for INSERT text.
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gen {
@@ -42,16 +44,37 @@ private:
     std::string FName;
 };
 
+// The lines of business a company writes, with the share of its premiums.
+struct LineShare {
+    int Ramo;           // framos id
+    std::string Name;   // as the statements name it
+    double Share;       // of the company's premiums, 0 when it does not write it
+};
+
 struct Company {
+    Company(int id, int kind, std::string name, double size) : Id(id), Kind(kind), Name(std::move(name)), Size(size) {}
     int Id;
     int Kind; // 0 insurer, 1 reinsurer, 2 work-risk insurer
     std::string Name;
-    double Size; // scale of its figures
+    double Size; // total assets, pesos
+    bool Life = false; // writes life and retirement business
+    std::vector<LineShare> Lines;
+    // The year's key figures in pesos, by name, filled with the statements
+    // (assets, premiums, claims, results...) for the lines and the indicators.
+    std::map<std::string, double> Figures;
+    double Figure(const std::string& name) const
+    {
+        auto it = Figures.find(name);
+        return it == Figures.end() ? 0 : it->second;
+    }
 };
+
+// Whole pesos; amounts below a thousand are no amount at all.
+long long Pesos(double value);
 
 // Each writes its tables; all share the company list.
 std::vector<Company> WriteCompanies(FILE* out);
-void WriteStatements(FILE* out, const std::vector<Company>& companies);
+void WriteStatements(FILE* out, std::vector<Company>& companies);
 void WriteLines(FILE* out, const std::vector<Company>& companies);
 void WriteIndicators(FILE* out, const std::vector<Company>& companies);
 void WriteCirculars(FILE* out);

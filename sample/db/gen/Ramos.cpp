@@ -1,7 +1,8 @@
-// Lines of business (framos) and each company's concept rows by line (ramos).
+// Lines of business (framos) and each company's concept rows by line (ramos):
+// the technical account of the line, its headings the sums of their rows.
 #include "Gen.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace gen {
 
@@ -17,42 +18,59 @@ const std::vector<Line> kLines = {
     {9, "Accidentes personales"}, {10, "Vida colectivo"}, {11, "Vida individual"}, {12, "Salud"},
     {13, "Riesgos del trabajo"}, {14, "Retiro"}, {15, "Granizo"}, {16, "Robo y riesgos similares"}};
 
+// A row is a heading (the sum of the rows one level below) or a share of the
+// line's premiums within [Lo, Hi], with its sign.
 struct Concept {
     int Nivel;
     const char* Text;
-    int Sign; // 0: a sum of the rows below
+    double Lo, Hi; // 0, 0: a heading
 };
 const Concept kConcepts[] = {
-    {1, "Primas y recargos devengados", 0},
-    {2, "Primas emitidas", 0},
-    {3, "Seguro directo", 1},
-    {3, "Reaseguro activo", 1},
-    {2, "Primas cedidas en reaseguro", -1},
-    {2, "Variación de riesgos en curso", -1},
-    {1, "Siniestros devengados", 0},
-    {2, "Siniestros pagados", 0},
-    {3, "Seguro directo", -1},
-    {3, "Reaseguro activo", -1},
-    {2, "Siniestros recuperados", 1},
-    {2, "Variación de siniestros pendientes", -1},
-    {1, "Gastos de producción y explotación", 0},
-    {2, "Comisiones", -1},
-    {2, "Gastos de explotación", 0},
-    {3, "Sueldos y cargas sociales", -1},
-    {3, "Otros gastos", -1},
-    {1, "Otros ingresos y egresos", 1},
+    {1, "Primas y recargos devengados", 0, 0},
+    {2, "Primas emitidas", 0, 0},
+    {3, "Seguro directo", 0.9, 1.0},
+    {3, "Reaseguro activo", 0.0, 0.1},
+    {2, "Primas cedidas en reaseguro", -0.3, -0.03},
+    {2, "Variación de riesgos en curso", -0.07, -0.01},
+    {1, "Siniestros devengados", 0, 0},
+    {2, "Siniestros pagados", 0, 0},
+    {3, "Seguro directo", -0.65, -0.3},
+    {3, "Reaseguro activo", -0.06, 0.0},
+    {2, "Siniestros recuperados", 0.01, 0.15},
+    {2, "Variación de siniestros pendientes", -0.08, -0.01},
+    {1, "Gastos de producción y explotación", 0, 0},
+    {2, "Comisiones", -0.22, -0.08},
+    {2, "Gastos de explotación", 0, 0},
+    {3, "Sueldos y cargas sociales", -0.12, -0.05},
+    {3, "Otros gastos", -0.06, -0.02},
+    {1, "Otros ingresos y egresos", -0.01, 0.01},
+};
+constexpr int kCount = int(sizeof kConcepts / sizeof kConcepts[0]);
+
+// The lines the company writes, then a few small ones of its own kind.
+struct Written {
+    int Ramo;
+    double Primas;
+    bool Minor; // a small line beside the company's own
+    bool operator<(const Written& o) const { return Ramo < o.Ramo; }
 };
 
-std::vector<int> linesOf(const Company& c, Rng& r)
+std::vector<Written> linesOf(const Company& c, Rng& r)
 {
-    if (c.Kind == 2)
-        return {13, 9};
-    if (c.Kind == 1)
-        return {1, 3, 4, 5, 6, 7, 10, 15};
-    std::vector<int> out;
-    for (const Line& l : kLines)
-        if (l.Id != 13 && l.Id != 16 && (l.Id == 3 || r.chance(45)))
-            out.push_back(l.Id);
+    const double primas = c.Figure("Primas emitidas") > 0 ? c.Figure("Primas emitidas") : c.Size * 0.8;
+    std::vector<Written> out;
+    for (const LineShare& l : c.Lines)
+        if (l.Share > 0)
+            out.push_back({l.Ramo, primas * l.Share, false});
+    const std::vector<int> extra = c.Kind == 2 ? std::vector<int>{}
+        : c.Life ? std::vector<int>{11, 12, 14} : std::vector<int>{6, 8, 12};
+    for (int ramo : extra)
+        if (r.chance(30))
+            out.push_back({ramo, primas * r.real(0.005, 0.03), true});
+    // Hail: written by reinsurers and some insurers, no movement this year.
+    if (c.Kind == 1 || (c.Kind == 0 && !c.Life && r.chance(30)))
+        out.push_back({15, 0, true});
+    std::sort(out.begin(), out.end());
     return out;
 }
 
@@ -67,37 +85,66 @@ void WriteLines(FILE* out, const std::vector<Company>& companies)
     Table t(out, "ramos");
     Rng r(3);
     for (const Company& c : companies) {
-        for (int ramo : linesOf(c, r)) {
-            // Some lines were written but show no movement: their rows sum to 0.
-            const bool idle = ramo == 15 || r.chance(5);
-            const int n = int(sizeof kConcepts / sizeof kConcepts[0]);
-            std::vector<double> valor(size_t(n), 0.0);
+        const auto lines = linesOf(c, r);
+        const double primasCia = c.Figure("Primas emitidas");
+        const double cesion = primasCia > 0 ? -c.Figure("Primas cedidas en reaseguro") / primasCia : 0.15;
+        for (const Written& w : lines) {
+            const int ramo = w.Ramo;
+            const double primas = w.Primas;
+            // Now and then a small line shows no movement: its rows sum to 0.
+            const bool idle = primas == 0 || (w.Minor && r.chance(20));
+            std::vector<long long> valor(size_t(kCount), 0);
             if (!idle) {
-                const double scale = c.Size * r.real(0.005, 0.08);
-                for (int i = 0; i < n; ++i)
-                    if (kConcepts[i].Sign != 0)
-                        valor[size_t(i)] = kConcepts[i].Sign * std::floor(scale * r.real(0.02, 0.4))
-                            + r.range(0, 99) / 100.0;
-                // A heading holds the sum of the deeper rows under it.
-                for (int i = n - 1; i >= 0; --i) {
-                    if (kConcepts[i].Sign != 0)
+                long long pagados = 0;
+                for (int i = 0; i < kCount; ++i) {
+                    const std::string text = kConcepts[i].Text;
+                    if (kConcepts[i].Lo == 0 && kConcepts[i].Hi == 0)
                         continue;
-                    double sum = 0;
-                    for (int j = i + 1; j < n && kConcepts[j].Nivel > kConcepts[i].Nivel; ++j)
+                    // What is ceded, and recovered, follows the company's reinsurance.
+                    if (text == "Primas cedidas en reaseguro")
+                        valor[size_t(i)] = -Pesos(primas * cesion * r.real(0.7, 1.3));
+                    else if (text == "Siniestros recuperados")
+                        valor[size_t(i)] = Pesos(-double(pagados) * cesion * r.real(0.6, 1.1));
+                    else
+                        valor[size_t(i)] = Pesos(primas * r.real(kConcepts[i].Lo, kConcepts[i].Hi));
+                    if (kConcepts[i].Nivel == 3 && kConcepts[i].Hi <= 0)
+                        pagados += valor[size_t(i)];
+                }
+                // A reinsurer's business is all accepted.
+                if (c.Kind == 1)
+                    for (int i = 0; i + 1 < kCount; ++i)
+                        if (kConcepts[i].Nivel == 3 && kConcepts[i].Text == std::string("Seguro directo")) {
+                            valor[size_t(i) + 1] += valor[size_t(i)];
+                            valor[size_t(i)] = 0;
+                        }
+                // A heading holds the sum of the rows one level below it.
+                for (int i = kCount - 1; i >= 0; --i) {
+                    if (kConcepts[i].Lo != 0 || kConcepts[i].Hi != 0)
+                        continue;
+                    long long sum = 0;
+                    for (int j = i + 1; j < kCount && kConcepts[j].Nivel > kConcepts[i].Nivel; ++j)
                         if (kConcepts[j].Nivel == kConcepts[i].Nivel + 1)
                             sum += valor[size_t(j)];
                     valor[size_t(i)] = sum;
                 }
             }
+            long long resultado = 0;
+            for (int i = 0; i < kCount; ++i)
+                if (kConcepts[i].Nivel == 1)
+                    resultado += valor[size_t(i)];
+            // A result of a few pesos reads as a slip: the other items take it.
+            if (resultado != Pesos(double(resultado))) {
+                valor[size_t(kCount) - 1] += 10000 - resultado;
+                resultado = 10000;
+            }
             int orden = 0;
-            for (int i = 0; i < n; ++i) {
+            for (int i = 0; i < kCount; ++i) {
                 orden += 10;
                 t.Row({Int(c.Id), Int(ramo), Int(orden), Int(kConcepts[i].Nivel), Quote(kConcepts[i].Text),
-                       Money(valor[size_t(i)])});
+                       Int(valor[size_t(i)]) + ".00"});
             }
             orden += 10;
-            t.Row({Int(c.Id), Int(ramo), Int(orden), "1", Quote("Resultado técnico"),
-                   Money(valor[0] + valor[6] + valor[12] + valor[17])});
+            t.Row({Int(c.Id), Int(ramo), Int(orden), "1", Quote("Resultado técnico"), Int(resultado) + ".00"});
         }
     }
 }
