@@ -137,8 +137,18 @@ void TSQLConnection::Open()
     }
 }
 
+namespace {
+SQLStatementRecorder* StatementRecorder = nullptr;
+}
+
+SQLStatementRecorder::SQLStatementRecorder() : FPrevious(StatementRecorder) { StatementRecorder = this; }
+
+SQLStatementRecorder::~SQLStatementRecorder() { StatementRecorder = FPrevious; }
+
 std::unique_ptr<TSQLResultSet> TSQLConnection::Execute(const QString& sql)
 {
+    if (StatementRecorder)
+        StatementRecorder->statements << sql;
     if (!Connected())
         Open();
     TDriverError error;

@@ -82,4 +82,19 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// For tests: while one is alive, every statement text a connection is asked to
+// run is appended to the newest recorder, before it goes to the server.
+class SQLStatementRecorder {
+public:
+    SQLStatementRecorder();
+    ~SQLStatementRecorder();
+    SQLStatementRecorder(const SQLStatementRecorder&) = delete;
+    SQLStatementRecorder& operator=(const SQLStatementRecorder&) = delete;
+
+    QStringList statements;
+
+private:
+    SQLStatementRecorder* FPrevious;
+};
+
 } // namespace veq
