@@ -40,14 +40,19 @@
 
 namespace {
 
+// Over the sample's tables: the company screens read their own columns.
 const char* kEntidades =
-    "create table entidadmemorias (ciaid integer not null, entidad varchar(60));\n"
-    "insert into entidadmemorias values (120, 'ACME');\n"
-    "insert into entidadmemorias values (150, 'Beta Seguros');\n"
-    "insert into entidadmemorias values (100, 'Alfa');\n"
-    "insert into entidadmemorias values (199, 'Zeta');\n"
-    "insert into entidadmemorias values (210, 'Reaseguros Uno');\n"
-    "insert into entidadmemorias values (99, 'Fuera');\n";
+    "insert into factividades values (1, 'Seguros generales');\n"
+    "insert into ftipojuridico values (1, 'Sociedad anónima');\n"
+    "insert into entidadmemorias (ciaid, entidad, actividad, tipojurid) values (120, 'ACME', 1, 1);\n"
+    "insert into entidadmemorias (ciaid, entidad, actividad, tipojurid) values (150, 'Beta Seguros', 1, 1);\n"
+    "insert into entidadmemorias (ciaid, entidad, actividad, tipojurid) values (100, 'Alfa', 1, 1);\n"
+    "insert into entidadmemorias (ciaid, entidad, actividad, tipojurid) values (199, 'Zeta', 1, 1);\n"
+    "insert into entidadmemorias (ciaid, entidad, actividad, tipojurid) values (210, 'Reaseguros Uno', 1, 1);\n"
+    "insert into entidadmemorias (ciaid, entidad, actividad, tipojurid) values (99, 'Fuera', 1, 1);\n"
+    "insert into DATOSINDICADORES values (1, 'Solvencia');\n"
+    "insert into findicadores values (1, 'Indicadores de solvencia', 'Cobertura');\n"
+    "insert into indicadores (ciaid, indicadorid, indicador1) values (120, 1, 1.5);\n";
 
 QByteArray Item(const char* descripcion, const char* id) { return QByteArray("<Item Descripcion=\"") + descripcion + "\" Id=\"" + id + "\"/>"; }
 QByteArray Accion(const char* id, const char* tipo, const char* categoria, const char* archivo = "")
@@ -112,7 +117,7 @@ protected:
         imagen.save(d.Ruta("Imagenes/inicio2.png"), "PNG");
         d.Escribir("VeqViewer.Veq", Documento(inicio));
         QFile::link(veq::test::DeployFolder() + "/libDalvinex.so", d.Ruta("libDalvinex.so"));
-        veq::test::BuildDatabase(d.Ruta("Datos/Data.fdb"), {kEntidades}, true);
+        veq::test::BuildDatabase(d.Ruta("Datos/Data.fdb"), {veq::test::SourceText("sample/db/schema.sql"), kEntidades}, true);
         CrearFormularios();
         FrmMain->show();
     }
