@@ -154,9 +154,10 @@ std::vector<Company> WriteCompanies(FILE* out)
     }
     // Reinsurers: 500 to 699, branches with a representative.
     for (int i = 0; i < 25; ++i) {
-        Company c{501 + i * 7, 1, kReinsurers[size_t(i)] + (i % 3 == 0 ? " S.A." : " (Sucursal Argentina)"),
-                  size(r, 6e8, 3e11)};
         const bool rep = i % 6 != 5;
+        // Branches of foreign reinsurers have a representative; local ones may too.
+        Company c{501 + i * 7, 1, kReinsurers[size_t(i)] + (rep && i % 3 != 0 ? " (Sucursal Argentina)" : " S.A."),
+                  size(r, 6e8, 3e11)};
         write(c, kReinsurers[size_t(i)], rep, 4, rep ? 4 : 1);
     }
     // Work-risk insurers: 700 to 899.
