@@ -77,10 +77,11 @@ TEST_F(Indicadores, OpeningBuildsTheGroupButtonsAndShowsGroupOne)
     TJvOutlookBarPage* page = pantalla->JvOutlookBar1->Page(0);
     EXPECT_EQ(page->Caption(), "Indicadores");
     EXPECT_EQ(page->FontColor(), QColor(Qt::white));
-    ASSERT_EQ(page->Buttons().Count(), 3);
+    ASSERT_EQ(page->Buttons().Count(), 4);
     EXPECT_EQ(page->Buttons()[0]->Caption(), "Solvencia");
     EXPECT_EQ(page->Buttons()[2]->Caption(), "Sin nombres");
     EXPECT_EQ(page->Buttons()[2]->Tag, 3);
+    EXPECT_EQ(page->Buttons()[3]->Caption(), ""); // a NULL description
 
     EXPECT_EQ(pantalla->lblIndicador->text(), "Indicadores de solvencia");
     EXPECT_EQ(Filas(), (F{{QString::fromUtf8("Capital mínimo"), "1,234.57"}, {"Cobertura", "-0.25"}, {"Liquidez", "98.10"}}));
@@ -121,7 +122,7 @@ TEST_F(Indicadores, AnotherCompanyKeepsTheButtonsAndSeesItsOwnGroupOne)
     pantalla->Close();
     EXPECT_EQ(Abrir(502), QStringList({Nombres(1), "select INDICADOR1, INDICADOR2, INDICADOR3 from indicadores  where "
                                                    "ciaid=502 AND IndicadorID=1"}));
-    EXPECT_EQ(pantalla->JvOutlookBar1->Page(0)->Buttons().Count(), 3);
+    EXPECT_EQ(pantalla->JvOutlookBar1->Page(0)->Buttons().Count(), 4);
     EXPECT_EQ(Filas(), (F{{QString::fromUtf8("Capital mínimo"), "1.50"}, {"Cobertura", "2.50"}, {"Liquidez", "3.50"}}));
 
     // NULL values read as a formatted zero; separators are the user's.
@@ -130,6 +131,10 @@ TEST_F(Indicadores, AnotherCompanyKeepsTheButtonsAndSeesItsOwnGroupOne)
     EXPECT_EQ(Filas(), (F{{QString::fromUtf8("Capital mínimo"), "0,00"}, {"Cobertura", "0,00"}, {"Liquidez", "0,00"}}));
     Abrir(101);
     EXPECT_EQ(Filas()[0].second, "1.234,57");
+    // NULL heading and name: empty texts.
+    ClicEnGrupo(3);
+    EXPECT_EQ(pantalla->lblIndicador->text(), "");
+    EXPECT_EQ(Filas(), (F{{"", "0,00"}}));
     EXPECT_TRUE(mensajes.messages.empty());
 }
 
