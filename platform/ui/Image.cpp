@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -49,9 +50,31 @@ void TImage::SetTransparent(bool value)
     update();
 }
 
+namespace {
+
+bool InLayout(const QLayout* layout, const QWidget* widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget || (item->layout() && InLayout(item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A control aligned by its parent's layout (alClient and the like) keeps the
+// place the layout gives it: auto-sizing cannot move or shrink it.
+bool TImage::Aligned() const
+{
+    const QWidget* parent = parentWidget();
+    return parent && parent->layout() && InLayout(parent->layout(), this);
+}
+
 void TImage::applyAutoSize()
 {
-    if (FAutoSize && !FPicture.isNull())
+    if (FAutoSize && !FPicture.isNull() && !Aligned())
         resize(FPicture.size());
 }
 

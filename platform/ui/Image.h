@@ -1,6 +1,7 @@
 #pragma once
 // A picture on a form: shown at its own size (AutoSize) or stretched over the
-// control (Stretch), optionally clickable.
+// control (Stretch), optionally clickable. A control placed by its parent's
+// layout keeps the layout's geometry whatever AutoSize says.
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -32,6 +33,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool Aligned() const;
     void applyAutoSize();
 
     QPixmap FPicture;

@@ -69,8 +69,9 @@ TEST(Marco, EachScreenTakesItsOwnFrameItems)
         EXPECT_EQ(s->JvgLabel1->font().bold(), true);
         EXPECT_EQ(s->JvgLabel1->pos(), c.headerIcon ? QPoint(56, 7) : QPoint(14, 5));
         EXPECT_EQ(s->Image2 != nullptr, c.headerIcon);
-        if (c.headerIcon)
+        if (c.headerIcon) {
             EXPECT_EQ(s->Image1->geometry(), QRect(8, 4, 32, 32));
+        }
         // the help icon sits in the top right corner, 3 pixels in
         TImage* help = s->IconoAyuda();
         EXPECT_EQ(help->geometry(), QRect(688 - 3 - 32, 3, 32, 32));

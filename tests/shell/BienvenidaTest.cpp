@@ -32,6 +32,16 @@ struct Deployment {
 };
 
 QRgb shownColor(TFrmBienvenida& w) { return w.Image->Picture().toImage().pixel(0, 0); }
+
+// The window as painted shows the picture stretched over all of it.
+void ExpectFills(TFrmBienvenida& w, Qt::GlobalColor color)
+{
+    EXPECT_EQ(w.Image->geometry(), w.rect());
+    const QImage shown = w.grab().toImage();
+    const int r = shown.width() - 1, b = shown.height() - 1;
+    for (QPoint p : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b), QPoint(r / 2, b / 2)})
+        EXPECT_EQ(shown.pixel(p), QColor(color).rgb()) << p.x() << "," << p.y() << " of " << r + 1 << "x" << b + 1;
+}
 } // namespace
 
 TEST(Bienvenida, FirstImageThenSecondOnAClickThenClosesAndRunsOnClose)
@@ -52,9 +62,13 @@ TEST(Bienvenida, FirstImageThenSecondOnAClickThenClosesAndRunsOnClose)
     EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(shownColor(w), QColor(Qt::red).rgb());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_GT(w.width(), 50);
+    ExpectFills(w, Qt::red);
 
     QTest::mouseClick(w.Image, Qt::LeftButton);
     EXPECT_EQ(shownColor(w), QColor(Qt::blue).rgb());
+    ExpectFills(w, Qt::blue);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(closes, 0);
 
