@@ -48,6 +48,12 @@ void* TTreeView::Data(const QTreeWidgetItem* node)
     return reinterpret_cast<void*>(node->data(0, kDataRole).value<quintptr>());
 }
 
+QTreeWidgetItem* TTreeView::Selected() const
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
 void TTreeView::SetColor(const QColor& color)
 {
     QPalette pal = palette();

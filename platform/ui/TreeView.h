@@ -19,8 +19,9 @@ public:
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& text, int imageIndex, void* data);
     static int ImageIndex(const QTreeWidgetItem* node);
     static void* Data(const QTreeWidgetItem* node);
-    // The node the user last selected, or null.
-    QTreeWidgetItem* Selected() const { return currentItem(); }
+    // The selected node, or null. Not the current item: focus makes a node
+    // current without selecting it.
+    QTreeWidgetItem* Selected() const;
     void SetColor(const QColor& color);
 
     std::function<void(QObject* sender)> OnDblClick;

@@ -270,6 +270,37 @@ TEST_F(Acciones, NoActionChangesNothingAndAnUnknownTypeOnlyCloses)
     EXPECT_TRUE(r.messages.empty());
 }
 
+TEST_F(Acciones, ADoubleClickBesideTheNodesOfATreeWithoutSelectionRunsNothing)
+{
+    Crear();
+    FrmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FrmMain));
+    // The user picks a node of the first page with the mouse, then changes pages:
+    // the focus passes to the next page's tree, which selects none of its nodes.
+    veq::TTreeView* primero = nullptr;
+    QTreeWidgetItem* nodo = Nodo("Elegir aseguradora", &primero);
+    ASSERT_NE(nodo, nullptr);
+    const QPoint enNodo = primero->visualItemRect(nodo).center();
+    QTest::mouseClick(primero->viewport(), Qt::LeftButton, {}, enNodo);
+    QTest::mouseDClick(primero->viewport(), Qt::LeftButton, {}, enNodo);
+    EXPECT_EQ(Visibles(), Lista{"FrmSeleccionarCompania"});
+    Pagina(1);
+    auto* segundo = FrmMain->JvNavigationPane->Page(1)->findChild<veq::TTreeView*>();
+    ASSERT_TRUE(segundo->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), segundo);
+    EXPECT_TRUE(segundo->selectedItems().isEmpty());
+    QTest::mouseDClick(segundo->viewport(), Qt::LeftButton, {}, QPoint(5, segundo->viewport()->height() - 3));
+    EXPECT_EQ(Visibles(), Lista{"FrmSeleccionarCompania"});
+    EXPECT_EQ(segundo->Selected(), nullptr);
+    EXPECT_TRUE(r.messages.empty());
+
+    // Once a node is chosen a double click anywhere in the tree runs its action.
+    const QPoint foto = segundo->visualItemRect(Nodo("Foto", &segundo)).center();
+    QTest::mouseClick(segundo->viewport(), Qt::LeftButton, {}, foto);
+    QTest::mouseDClick(segundo->viewport(), Qt::LeftButton, {}, QPoint(5, segundo->viewport()->height() - 3));
+    EXPECT_EQ(Visibles(), Lista{"FrmMostrarImagen"});
+}
+
 TEST_F(Acciones, EveryScreenIsAskedToCloseInOrderOnEveryAction)
 {
     Crear();
