@@ -2,6 +2,7 @@
 #include "components/dxButton.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -149,12 +150,14 @@ TEST(TdxButton2Caption, HotTrackColourAndEmbossedDisabledCaption)
     QApplication::sendEvent(&b, &leave);
     b.setEnabled(false);
     const QImage face = b.grab().toImage();
-    const QColor light = ToQColor(clBtnHighlight, b.palette());
-    const QColor dark = ToQColor(clBtnShadow, b.palette());
-    // Dark on top, light showing one pixel right and down of it.
+    // The system colours of the program's style (Fusion), not its disabled
+    // shades: btnShadow #9f9f9f on top, btnHighlight white one pixel right and down.
+    ASSERT_EQ(QApplication::style()->name().toLower(), "fusion");
+    const QColor light(0xff, 0xff, 0xff), dark(0x9f, 0x9f, 0x9f);
     int embossed = 0;
     for (int y = 3; y < 22; ++y)
         for (int x = 3; x < 70; ++x)
             embossed += face.pixelColor(x, y) == dark && face.pixelColor(x + 1, y + 1) == light;
     EXPECT_GT(embossed, 5);
+    EXPECT_EQ(Count(face, QColor(0xbe, 0xbe, 0xbe)), 0);
 }
