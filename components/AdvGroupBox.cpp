@@ -4,7 +4,6 @@
 #include "platform/ui/Colors.h"
 
 #include <QPainter>
-#include <QStyle>
 #include <cmath>
 
 namespace veq {
@@ -55,23 +54,13 @@ void TAdvGroupBox::SetImages(TCustomImageList* images)
 
 void TAdvGroupBox::ImageListChange() { update(); }
 
-bool TAdvGroupBox::ClassicDrawing() const
-{
-    return style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
-}
-
-void TAdvGroupBox::paintEvent(QPaintEvent* event)
+void TAdvGroupBox::paintEvent(QPaintEvent*)
 {
     int iconWidth = 0;
     if (FImageIndex != -1 && FImages)
         iconWidth = FImages->Width();
     else
         FImageIndex = -1;
-
-    if (!ClassicDrawing()) {
-        QGroupBox::paintEvent(event);
-        return;
-    }
 
     QPainter p(this);
     p.setFont(font());

@@ -1,8 +1,9 @@
 #pragma once
 // A group box that can show an icon from an image list before or after its
-// caption and draw its frame with rounded corners. Both apply to the classic
-// drawing only, used while the box's style is Qt's "windows" style; under any
-// other style the box draws as QGroupBox does.
+// caption and draw its frame with rounded corners. It draws itself, under
+// whatever Qt style the program runs, the way the box looks on the classic
+// Windows desktop: the caption at x 8 on the box colour, cut into a two-tone
+// frame whose top line lies at half the caption's height.
 #include "components/ImageList.h"
 #include "components/StoreChanged.h"
 
@@ -44,7 +45,6 @@ public:
     int RoundIndex() const { return FRoundIndex; }
     void SetRoundIndex(int value);
 
-    bool ClassicDrawing() const;
     void ImageListChange();
 
 protected:

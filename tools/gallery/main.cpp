@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 
 using namespace veq;
@@ -101,9 +99,7 @@ int main(int argc, char** argv)
     auto* literal = Button(&window, QStringLiteral("&Cerrar"), 640, 64, QStringLiteral("ShowAccelChar off"));
     literal->SetShowAccelChar(false);
 
-    Caption(&window, QStringLiteral("TAdvGroupBox (classic drawing; last one under Fusion)"), 10, 200);
-    static std::unique_ptr<QStyle> classic(QStyleFactory::create(QStringLiteral("windows")));
-    static std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    Caption(&window, QStringLiteral("TAdvGroupBox"), 10, 200);
     auto* images = new TCustomImageList(16, 16, &window);
     QImage icon = SampleGlyph().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < icon.height(); ++y)
@@ -116,19 +112,17 @@ int main(int argc, char** argv)
         bool ctl3d, round;
         int imageIndex;
         TIconPlace place;
-        QStyle* style;
     };
     const BoxCase boxes[] = {
-        {"Progreso", true, false, -1, ipLeft, classic.get()},
-        {"Sin Ctl3D", false, false, -1, ipLeft, classic.get()},
-        {"Redondo", true, true, -1, ipLeft, classic.get()},
-        {"Icono izquierda", true, false, 0, ipLeft, classic.get()},
-        {"Icono derecha", true, true, 0, ipRight, classic.get()},
-        {"Fusion", true, true, 0, ipLeft, fusion.get()},
+        {"Progreso", true, false, -1, ipLeft},
+        {"Sin Ctl3D", false, false, -1, ipLeft},
+        {"Redondo", true, true, -1, ipLeft},
+        {"Icono izquierda", true, false, 0, ipLeft},
+        {"Icono derecha", true, true, 0, ipRight},
+        {"Sin Ctl3D, redondo", false, true, 0, ipLeft},
     };
     for (int i = 0; i < 6; ++i) {
         auto* box = new TAdvGroupBox(&window);
-        box->setStyle(boxes[i].style);
         box->SetCaption(QString::fromUtf8(boxes[i].caption));
         box->SetCtl3D(boxes[i].ctl3d);
         box->SetRoundCorners(boxes[i].round);
