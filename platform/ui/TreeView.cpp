@@ -1,10 +1,13 @@
 #include "platform/ui/TreeView.h"
 
 #include "components/ImageList.h"
+#include "platform/ui/Application.h"
 
 #include <QHeaderView>
 #include <QIcon>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 namespace veq {
 
@@ -30,9 +33,16 @@ QTreeWidgetItem* TTreeView::AddNode(QTreeWidgetItem* parent, const QString& text
     node->setText(0, text);
     node->setData(0, kImageRole, imageIndex);
     node->setData(0, kDataRole, QVariant::fromValue(reinterpret_cast<quintptr>(data)));
-    if (FImages && imageIndex >= 0) {
-        // The same picture when selected: no highlighted variant.
-        const QPixmap p = QPixmap::fromImage(FImages->GetBitmap(imageIndex));
+    if (FImages) {
+        // The same picture when selected: no highlighted variant. A node without
+        // one keeps the image's place blank, so its text lines up with its siblings'.
+        QPixmap p;
+        if (imageIndex >= 0) {
+            p = QPixmap::fromImage(FImages->GetBitmap(imageIndex));
+        } else {
+            p = QPixmap(FImages->Width(), FImages->Height());
+            p.fill(Qt::transparent);
+        }
         QIcon icon;
         icon.addPixmap(p, QIcon::Normal);
         icon.addPixmap(p, QIcon::Selected);
@@ -59,6 +69,25 @@ void TTreeView::SetColor(const QColor& color)
     QPalette pal = palette();
     pal.setColor(QPalette::Base, color);
     setPalette(pal);
+}
+
+bool TTreeView::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTreeWidget::viewportEvent(event);
+    RunGuarded([&] {
+        // A text cut short with an ellipsis shows whole in a tool tip.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const QRect shown = visualRect(index);
+        if (index.isValid() && itemDelegateForIndex(index)->sizeHint(option, index).width() > shown.width())
+            QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(), viewport(), shown);
+        else
+            QToolTip::hideText();
+    });
+    return true;
 }
 
 void TTreeView::mouseDoubleClickEvent(QMouseEvent* event)

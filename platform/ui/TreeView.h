@@ -1,6 +1,7 @@
 #pragma once
 // A read-only tree of texts with icons from an image list; a double click
 // anywhere in it reaches OnDblClick, which reads the selected node itself.
+// A text too long for the tree ends in "…" and shows whole as a tool tip.
 #include <QTreeWidget>
 #include <functional>
 
@@ -27,6 +28,7 @@ public:
     std::function<void(QObject* sender)> OnDblClick;
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:

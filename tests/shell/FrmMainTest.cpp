@@ -92,7 +92,12 @@ TEST(FrmMain, StartUpBuildsHeaderBackgroundAndPages)
         EXPECT_EQ(static_cast<TMenuApp*>(veq::TTreeView::Data(aseg)), f->FMemorias->Menu->Hijos);
         ASSERT_EQ(aseg->childCount(), 1);
         EXPECT_EQ(veq::TTreeView::ImageIndex(aseg->child(0)), -1); // missing node icon
-        EXPECT_TRUE(aseg->child(0)->icon(0).isNull());
+        {
+            // a blank image in its place, so its text lines up with its siblings'
+            const QImage blank = aseg->child(0)->icon(0).pixmap(16, 16).toImage();
+            EXPECT_EQ(blank.size(), QSize(16, 16));
+            EXPECT_EQ(blank.pixelColor(8, 8).alpha(), 0);
+        }
         EXPECT_EQ(veq::TTreeView::ImageIndex(t0->topLevelItem(1)), 2); // same file again: its own image
 
         // A page without children has an empty tree in BotonDesde.

@@ -3,7 +3,10 @@
 #include "platform/ui/JvOutlookSplitter.h"
 #include "platform/ui/TreeView.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -81,4 +84,78 @@ TEST(NavigationPane, SplitterDragResizesThePane)
     QCoreApplication::sendEvent(splitter, &move);
     QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(63, 100));
     EXPECT_EQ(pane->width(), 285);
+}
+
+namespace {
+
+// Left-most x of a dark (text) pixel inside a node's row, or -1.
+int TextLeft(const QImage& shown, const QRect& row)
+{
+    for (int x = row.left(); x <= row.right(); ++x)
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.red() < 110 && c.green() < 110 && c.blue() < 110)
+                return x;
+        }
+    return -1;
+}
+
+} // namespace
+
+TEST(NavigationPane, NodesWithoutAnIconKeepTheirTextInLine)
+{
+    TCustomImageList images;
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    images.Add(red);
+
+    TTreeView tree;
+    tree.SetImages(&images);
+    tree.resize(200, 200);
+    QTreeWidgetItem* con = tree.AddNode(nullptr, "Balance", 0, nullptr);
+    QTreeWidgetItem* sin = tree.AddNode(nullptr, "Balance", -1, nullptr);
+    QTreeWidgetItem* hijoCon = tree.AddNode(con, "Ramos", 0, nullptr);
+    QTreeWidgetItem* hijoSin = tree.AddNode(con, "Ramos", -1, nullptr);
+    tree.expandAll();
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    const QImage shown = tree.viewport()->grab().toImage();
+
+    const int left = TextLeft(shown, tree.visualItemRect(con));
+    ASSERT_GT(left, 16);
+    EXPECT_EQ(TextLeft(shown, tree.visualItemRect(sin)), left);
+    EXPECT_GT(TextLeft(shown, tree.visualItemRect(hijoCon)), left);
+    EXPECT_EQ(TextLeft(shown, tree.visualItemRect(hijoSin)), TextLeft(shown, tree.visualItemRect(hijoCon)));
+    // no picture in the blank place, also when selected
+    tree.setCurrentItem(sin);
+    const QImage selected = tree.viewport()->grab().toImage();
+    const QRect row = tree.visualItemRect(sin);
+    for (int x = row.left(); x < left; ++x)
+        EXPECT_NE(selected.pixelColor(x, row.center().y()), QColor(Qt::red)) << x;
+}
+
+TEST(NavigationPane, ACutTextShowsWholeAsAToolTip)
+{
+    TTreeView tree;
+    tree.resize(120, 100);
+    const QString largo = QString::fromUtf8("Estados contables de las compañías de seguros");
+    QTreeWidgetItem* cortado = tree.AddNode(nullptr, largo, -1, nullptr);
+    QTreeWidgetItem* corto = tree.AddNode(nullptr, "Ramos", -1, nullptr);
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+
+    auto tip = [&](QTreeWidgetItem* node) {
+        QToolTip::hideText(); // a tip goes after a short delay
+        for (int i = 0; i < 200 && QToolTip::isVisible(); ++i)
+            QTest::qWait(10);
+        const QPoint at = tree.visualItemRect(node).center();
+        QHelpEvent help(QEvent::ToolTip, at, tree.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree.viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tip(cortado), largo);
+    EXPECT_EQ(tip(corto), QString());
+    tree.resize(600, 100); // wide enough: nothing is cut
+    QApplication::processEvents();
+    EXPECT_EQ(tip(cortado), QString());
 }
