@@ -1,0 +1,72 @@
+// The sample pictures show their texts whole.
+#include "Dibujos.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace genassets;
+
+namespace {
+
+// Bounding box of the pixels of one colour (within a tolerance) inside `area`.
+QRect Ink(const QImage& image, const QRect& area, QColor colour, int tolerance = 12)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance &&
+                std::abs(c.blue() - colour.blue()) <= tolerance)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+} // namespace
+
+TEST(GenAssets, TheStartPicturesTextsEndWellInsideThePicture)
+{
+    // The deployment's two start pictures; the titles are white, the lines below cream.
+    const struct {
+        const char* titulo;
+        const char* linea;
+    } cases[] = {
+        {"Superintendencia de Seguros", "Información pública del mercado asegurador"},
+        {"Bienvenido al Visor Veq", "Compañías, circulares, documentos y organigrama"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.titulo);
+        const QImage img = Inicio(1024, 640, QString::fromUtf8(c.titulo), QString::fromUtf8(c.linea));
+        // right of the shield, above the "click" line
+        const QRect texto(420, 0, 1024 - 420, 540);
+        const QRect titulo = Ink(img, texto, Qt::white, 4);
+        const QRect linea = Ink(img, texto, QColor(0xF0, 0xE0, 0xB0));
+        ASSERT_FALSE(titulo.isEmpty());
+        ASSERT_FALSE(linea.isEmpty());
+        // a text cut at its box would run up to the box's edge
+        EXPECT_LT(titulo.right(), 1024 * 95 / 100);
+        EXPECT_LT(linea.right(), 1024 * 95 / 100);
+        EXPECT_LT(titulo.bottom(), linea.top());
+    }
+}
+
+TEST(GenAssets, AFittedTextShrinksUntilItsWholeWidthFits)
+{
+    // Drawn once freely and once into a box narrower than the text.
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(40);
+    const QString text = QStringLiteral("Superintendencia de Seguros");
+    QImage img(400, 60, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.setPen(Qt::white);
+    const QRect box(10, 0, 300, 60);
+    TextoAjustado(p, box, Qt::AlignLeft | Qt::AlignVCenter, text, f);
+    p.end();
+    const QRect ink = Ink(img, img.rect(), Qt::white, 100);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LE(ink.right(), box.right());
+    // all of it: the ink spans nearly the box, not a clipped part of a larger text
+    EXPECT_GT(ink.width(), 250);
+    EXPECT_LT(ink.right(), box.right() - 1) << "cut at the box edge";
+}
