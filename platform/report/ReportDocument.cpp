@@ -264,19 +264,21 @@ void WriteBlock(QTextCursor& cursor, const TReportFieldBlock& block, const TRepo
     QTextTable* table = cursor.insertTable(int(block.Fields.size()), 2, tf);
     for (int i = 0; i < int(block.Fields.size()); ++i) {
         const TReportFieldDef& f = block.Fields[size_t(i)];
-        QString value;
-        if (const TReportTable* t = data.Table(f.Query)) {
-            const int col = t->IndexOf(f.Column);
-            if (!t->Rows.empty())
-                value = CellText(CellAt(t->Rows.front(), col), f.Format, locale);
-        }
         WriteCell(table, i, 0, f.Label, Qt::AlignLeft, true);
-        WriteCell(table, i, 1, value, Qt::AlignLeft, false);
+        WriteCell(table, i, 1, ReportFieldText(f, data, locale), Qt::AlignLeft, false);
     }
     cursor.movePosition(QTextCursor::End);
 }
 
 } // namespace
+
+QString ReportFieldText(const TReportFieldDef& field, const TReportData& data, const QLocale& locale)
+{
+    const TReportTable* t = data.Table(field.Query);
+    if (!t || t->Rows.empty())
+        return QString();
+    return CellText(CellAt(t->Rows.front(), t->IndexOf(field.Column)), field.Format, locale);
+}
 
 void BuildReportDocument(QTextDocument& doc, const TReportTemplate& tmpl, const TReportData& data,
                          const QLocale& locale)

@@ -10,6 +10,9 @@ class QTextDocument;
 
 namespace veq {
 
+// A field's value as printed: its column in the first row of its query.
+QString ReportFieldText(const TReportFieldDef& field, const TReportData& data, const QLocale& locale);
+
 void BuildReportDocument(QTextDocument& doc, const TReportTemplate& tmpl, const TReportData& data,
                          const QLocale& locale = QLocale());
 

@@ -11,6 +11,15 @@
 
 namespace veq {
 
+QString PrintDate(const QDateTime& printed, const QLocale& locale)
+{
+    // The user's short format, but with the year in four digits.
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(printed, format + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat));
+}
+
 QPageLayout ReportPageLayout(const TReportTemplate& tmpl)
 {
     return QPageLayout(QPageSize(tmpl.Page.Size), tmpl.Page.Orientation, tmpl.Page.MarginsMm, QPageLayout::Millimeter);
@@ -28,7 +37,10 @@ int PaintReport(QPagedPaintDevice& device, const TReportTemplate& tmpl, const TR
     const QFontMetricsF fm(footerFont, &device);
     const double width = device.width();
     const double footerHeight = fm.height() * 2.5;
-    const double bodyHeight = device.height() - footerHeight;
+    // Every page keeps the header's room, so the slices are of one height; the
+    // first page, which names the company in its fields, leaves it at its foot.
+    const double headerHeight = tmpl.HasRunningHeader() ? fm.height() * 2.2 : 0;
+    const double bodyHeight = device.height() - footerHeight - headerHeight;
     if (width <= 0 || bodyHeight <= 0)
         throw EReportError(QStringLiteral("Los márgenes del informe \"%1\" no dejan lugar en la página").arg(tmpl.FileName));
     doc.setPageSize(QSizeF(width, bodyHeight));
@@ -37,24 +49,37 @@ int PaintReport(QPagedPaintDevice& device, const TReportTemplate& tmpl, const TR
     QPainter painter;
     if (!painter.begin(&device))
         throw EReportError(QStringLiteral("No se puede imprimir el informe \"%1\"").arg(tmpl.FileName));
-    const QString date = QStringLiteral("Impreso el %1").arg(locale.toString(printed, QLocale::ShortFormat));
+    const QString date = QStringLiteral("Impreso el %1").arg(PrintDate(printed, locale));
+    const QString running = tmpl.HasRunningHeader() ? ReportFieldText(tmpl.RunningHeader, data, locale) : QString();
+    const QPen rule(QColor(0x90, 0x90, 0x90), 0);
     for (int p = 0; p < pages; ++p) {
         if (p > 0)
             device.newPage();
+        const double top = p > 0 ? headerHeight : 0;
         painter.save();
         const QRectF slice(0, p * bodyHeight, width, bodyHeight);
-        painter.translate(0, -slice.top());
+        painter.translate(0, top - slice.top());
         QAbstractTextDocumentLayout::PaintContext ctx;
         ctx.clip = slice;
         painter.setClipRect(slice);
         doc.documentLayout()->draw(&painter, ctx);
         painter.restore();
 
-        const double lineY = bodyHeight + fm.height() * 0.7;
-        painter.setPen(QPen(QColor(0x90, 0x90, 0x90), 0));
+        painter.setFont(footerFont);
+        if (p > 0 && tmpl.HasRunningHeader()) {
+            const QRectF text(0, 0, width, fm.height());
+            painter.setPen(Qt::black);
+            painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, running);
+            painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, tmpl.Title);
+            painter.setPen(rule);
+            const double lineY = fm.height() * 1.3;
+            painter.drawLine(QPointF(0, lineY), QPointF(width, lineY));
+        }
+
+        const double lineY = device.height() - footerHeight + fm.height() * 0.7;
+        painter.setPen(rule);
         painter.drawLine(QPointF(0, lineY), QPointF(width, lineY));
         painter.setPen(Qt::black);
-        painter.setFont(footerFont);
         const QRectF text(0, lineY + fm.height() * 0.3, width, fm.height());
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, date);
         painter.drawText(text, Qt::AlignHCenter | Qt::AlignVCenter, tmpl.Title);

@@ -223,7 +223,7 @@ TReportTemplate Read(const pugi::xml_node& root)
     if (qstrcmp(root.name(), "report") != 0)
         throw TemplateFault{QStringLiteral("el elemento raíz debe ser <report>")};
     CheckAttributes(root, {"title"});
-    CheckChildren(root, {"page", "connection", "param", "query", "fields", "detail"});
+    CheckChildren(root, {"page", "connection", "param", "query", "fields", "detail", "running-header"});
     TReportTemplate t;
     t.Title = Attr(root, "title");
     if (pugi::xml_node page = root.child("page"))
@@ -269,24 +269,31 @@ TReportTemplate Read(const pugi::xml_node& root)
         t.Queries.push_back(def);
     }
 
+    auto field = [&t](const pugi::xml_node& f, std::initializer_list<const char*> attributes) {
+        CheckAttributes(f, attributes);
+        TReportFieldDef def;
+        def.Label = Attr(f, "label");
+        def.Query = Required(f, "query");
+        def.Column = Required(f, "column");
+        def.Format = Format(f);
+        if (!t.FindQuery(def.Query))
+            throw TemplateFault{QStringLiteral("<%1>: no hay una consulta \"%2\"").arg(Str(f.name()), def.Query)};
+        return def;
+    };
     for (const pugi::xml_node& b : root.children("fields")) {
         CheckAttributes(b, {"title"});
         CheckChildren(b, {"field"});
         TReportFieldBlock block;
         block.Title = Attr(b, "title");
-        for (const pugi::xml_node& f : b.children("field")) {
-            CheckAttributes(f, {"label", "query", "column", "format"});
-            TReportFieldDef def;
-            def.Label = Attr(f, "label");
-            def.Query = Required(f, "query");
-            def.Column = Required(f, "column");
-            def.Format = Format(f);
-            if (!t.FindQuery(def.Query))
-                throw TemplateFault{QStringLiteral("<field>: no hay una consulta \"%1\"").arg(def.Query)};
-            block.Fields.push_back(def);
-        }
+        for (const pugi::xml_node& f : b.children("field"))
+            block.Fields.push_back(field(f, {"label", "query", "column", "format"}));
         t.Blocks.push_back(block);
     }
+    const auto headers = root.children("running-header");
+    if (std::distance(headers.begin(), headers.end()) > 1)
+        throw TemplateFault{QStringLiteral("<report> admite un solo <running-header>")};
+    if (pugi::xml_node h = root.child("running-header"))
+        t.RunningHeader = field(h, {"query", "column", "format"});
 
     const auto details = root.children("detail");
     if (std::distance(details.begin(), details.end()) > 1)

@@ -97,6 +97,9 @@ struct TReportTemplate {
     std::vector<TReportQueryDef> Queries;
     std::vector<TReportFieldBlock> Blocks;
     TReportDetailDef Detail;
+    // Named at the top of every page after the first (the company), when set.
+    TReportFieldDef RunningHeader;
+    bool HasRunningHeader() const { return !RunningHeader.Query.isEmpty(); }
 
     const TReportQueryDef* FindQuery(const QString& name) const;
 };

@@ -88,10 +88,35 @@ TEST_F(ImprimirReporte, RunsTheNumberedTemplateForTheSelectedCompany)
 TEST_F(ImprimirReporte, ReportFourTakesNoCompany)
 {
     main->FCiaId = 101;
-    const TReportRun run = Print(4);
+    TReportRun run = Print(4);
     EXPECT_EQ(run.Filename, dir.filePath("Reportes/04.rep"));
     EXPECT_TRUE(run.Params.empty());
     EXPECT_TRUE(PdfPages(run.Pdf).join('\n').contains("Total de circulares"));
+
+    // A report 4 with a parameter: item 0 keeps the template's value, not the company.
+    QFile::remove(dir.filePath("Reportes/04.rep"));
+    QFile plantilla(dir.filePath("Reportes/04.rep"));
+    ASSERT_TRUE(plantilla.open(QIODevice::WriteOnly));
+    plantilla.write(R"(<report title="Circulares desde">
+  <connection/>
+  <param name="DESDE" value="2417"/>
+  <query name="P">select cast(:DESDE as integer) as DESDE, count(*) as N from rdb$database</query>
+  <fields><field label="Desde la circular" query="P" column="DESDE"/></fields>
+</report>)");
+    plantilla.close();
+    main->VCLReport.SetFilename(QString()); // another template was loaded under this name
+    for (int vez = 0; vez < 2; ++vez) {
+        run = Print(4);
+        EXPECT_EQ(run.Params, std::vector<int32_t>{2417});
+        const QString text = PdfPages(run.Pdf).join('\n');
+        EXPECT_TRUE(text.contains("Desde la circular")) << text.toStdString();
+        EXPECT_TRUE(text.contains("2417")) << text.toStdString();
+    }
+    // ... or the value an earlier run of the same template left there.
+    main->VCLReport.Params().Items(0).Value = 2500;
+    run = Print(4);
+    EXPECT_EQ(run.Params, std::vector<int32_t>{2500});
+    EXPECT_TRUE(PdfPages(run.Pdf).join('\n').contains("2500"));
 }
 
 TEST_F(ImprimirReporte, PrintingAgainKeepsTheTemplateAnotherNumberLoadsItsOwn)

@@ -17,6 +17,7 @@ const char* kTemplate = R"(<report title="Balance general">
   <query name="CIA">select NOMBRECIA from entidadmemorias where ciaid = :CIAID</query>
   <query name="BAL">select GRUPO, NIVEL, CONCEPTO, VALOR from balancesgral where ciaid = :CIAID</query>
   <fields><field label="Compañía" query="CIA" column="NOMBRECIA"/></fields>
+  <running-header query="CIA" column="NOMBRECIA"/>
   <detail query="BAL" level="NIVEL" empty="La compañía no tiene balance.">
     <column title="Concepto" field="CONCEPTO" width="70" indent="yes"/>
     <column title="Valor" field="VALOR" align="right" format="#,##0.00"/>
@@ -42,12 +43,13 @@ TReportData Data(int rows)
     return data;
 }
 
-QByteArray Render(const TReportData& data, int* pages = nullptr)
+QByteArray Render(const TReportData& data, int* pages = nullptr, const QByteArray& tmpl = kTemplate,
+                  const QLocale& locale = kEnglish)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
-    const int n = WriteReportPDF(buffer, ParseReportTemplate(kTemplate, "07.rep"), data, kPrinted, kEnglish);
+    const int n = WriteReportPDF(buffer, ParseReportTemplate(tmpl, "07.rep"), data, kPrinted, locale);
     if (pages)
         *pages = n;
     return pdf;
@@ -65,7 +67,10 @@ TEST(ReportRender, OnePageShowsTitleFieldsValuesGroupsAndFooter)
                                  "2,469,135.78", // both level-1 rows together
                                  "Total general", "Página 1 de 1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
-    EXPECT_TRUE(text.contains(kEnglish.toString(kPrinted, QLocale::ShortFormat))) << text.toStdString();
+    // the year in four digits
+    EXPECT_TRUE(QString(text).replace(QChar(0x202f), ' ').contains("Impreso el 3/9/2026 2:05 PM")) << text.toStdString();
+    const QString spanish = PdfPages(Render(Data(6), nullptr, kTemplate, QLocale(QLocale::Spanish, QLocale::Argentina)))[0];
+    EXPECT_TRUE(spanish.contains("Impreso el 9/3/2026 14:05")) << spanish.toStdString();
     // Each group's subtotal holds only its own level-1 row.
     EXPECT_EQ(text.count("1,234,567.89"), 2 + 2);
 }
@@ -82,6 +87,19 @@ TEST(ReportRender, LongDetailRunsOverPagesWithHeadingsAndNumbers)
     }
     EXPECT_TRUE(pages.last().contains("Cuenta 449"));
     EXPECT_TRUE(pages.last().contains("Total general"));
+    // Pages after the first name the company above their rows.
+    for (int i = 1; i < pages.size(); ++i) {
+        const QString& page = pages[i];
+        EXPECT_TRUE(page.contains("La Previsora del Sur S.A.")) << "page " << i + 1;
+        EXPECT_LT(page.indexOf("La Previsora del Sur S.A."), page.indexOf("Concepto")) << "page " << i + 1;
+    }
+    // Without a running header they do not.
+    QByteArray plain(kTemplate);
+    plain.replace(R"(<running-header query="CIA" column="NOMBRECIA"/>)", "");
+    const QStringList without = PdfPages(Render(Data(450), nullptr, plain));
+    ASSERT_GT(without.size(), 3);
+    EXPECT_TRUE(without[0].contains("La Previsora del Sur S.A."));
+    EXPECT_FALSE(without[1].contains("La Previsora del Sur S.A."));
 }
 
 TEST(ReportRender, NoDetailRowsShowsTheTemplatesText)

@@ -19,6 +19,7 @@ const char* kBalance = R"(<?xml version="1.0" encoding="UTF-8"?>
   <fields title="Compañía">
     <field label="Nombre" query="cia" column="NOMBRECIA"/>
   </fields>
+  <running-header query="CIA" column="NOMBRECIA"/>
   <detail query="BAL" level="NIVEL" indent="4" empty="Sin balance">
     <column title="Concepto" field="CONCEPTO" width="70" indent="yes"/>
     <column title="Valor" field="VALOR" align="right" format="#,##0.00"/>
@@ -53,6 +54,9 @@ TEST(ReportTemplate, ReadsEveryPartOfTheFormat)
     EXPECT_TRUE(t.Queries[1].Sql.contains("nivel < 9")); // CDATA keeps '<'
     ASSERT_EQ(t.Blocks.size(), 1u);
     EXPECT_EQ(t.Blocks[0].Title, QString::fromUtf8("Compañía"));
+    ASSERT_TRUE(t.HasRunningHeader());
+    EXPECT_EQ(t.RunningHeader.Column, "NOMBRECIA");
+    EXPECT_FALSE(ParseReportTemplate("<report/>", "04.rep").HasRunningHeader());
     EXPECT_EQ(t.Detail.LevelField, "NIVEL");
     ASSERT_EQ(t.Detail.Columns.size(), 2u);
     EXPECT_TRUE(t.Detail.Columns[0].Indent);
@@ -88,6 +92,11 @@ TEST(ReportTemplate, BrokenTemplatesSayWhatIsWrong)
          "<totals><total column='B'/></totals></detail></report>",
          "no es una columna del detalle"},
         {"<report><page size='A3'/></report>", "tamaño de página"},
+        {"<report><running-header query='CIA' column='N'/></report>", "<running-header>: no hay una consulta \"CIA\""},
+        {"<report><query name='Q'>select 1</query><running-header query='Q'/></report>", "column"},
+        {"<report><query name='Q'>select 1</query><running-header query='Q' column='A'/>"
+         "<running-header query='Q' column='A'/></report>",
+         "un solo <running-header>"},
     };
     for (const Case& c : cases) {
         const QString message = ErrorOf(c.xml);

@@ -1,9 +1,11 @@
 // The dispatch of menu actions on the real main window, its screens and a
 // fixture deployment with a real database.
 #include "Despliegue.h"
+#include "tests/report/PdfText.h"
 
 #include "components/dxButton.h"
 #include "platform/core/Paths.h"
+#include "platform/report/VCLReport.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/JvDBLookupCombo.h"
@@ -52,7 +54,9 @@ const char* kEntidades =
     "insert into entidadmemorias (ciaid, entidad, actividad, tipojurid) values (99, 'Fuera', 1, 1);\n"
     "insert into DATOSINDICADORES values (1, 'Solvencia');\n"
     "insert into findicadores values (1, 'Indicadores de solvencia', 'Cobertura');\n"
-    "insert into indicadores (ciaid, indicadorid, indicador1) values (120, 1, 1.5);\n";
+    "insert into indicadores (ciaid, indicadorid, indicador1) values (120, 1, 1.5);\n"
+    "insert into balancesgral values (120, 'A1', 1, 1, 'ACTIVO de ACME', 1000);\n"
+    "insert into cuentasramos values (120, 'C1', 1, 1, 'Primas de ACME', 2000);\n";
 
 QByteArray Item(const char* descripcion, const char* id) { return QByteArray("<Item Descripcion=\"") + descripcion + "\" Id=\"" + id + "\"/>"; }
 QByteArray Accion(const char* id, const char* tipo, const char* categoria, const char* archivo = "")
@@ -117,7 +121,11 @@ protected:
         imagen.save(d.Ruta("Imagenes/inicio2.png"), "PNG");
         d.Escribir("VeqViewer.Veq", Documento(inicio));
         QFile::link(veq::test::DeployFolder() + "/libDalvinex.so", d.Ruta("libDalvinex.so"));
-        veq::test::BuildDatabase(d.Ruta("Datos/Data.fdb"), {veq::test::SourceText("sample/db/schema.sql"), kEntidades}, true);
+        veq::test::BuildDatabase(d.Ruta("Datos/Data.fdb"),
+                                 {veq::test::SourceText("sample/db/schema.sql"), kEntidades}, true);
+        QDir(d.Ruta("")).mkpath("Reportes");
+        for (const char* plantilla : {"04.rep", "06.rep", "07.rep", "10.rep"})
+            QFile::copy(veq::test::DeployFolder() + "/Reportes/" + plantilla, d.Ruta(QString("Reportes/") + plantilla));
         CrearFormularios();
         FrmMain->show();
     }
@@ -410,7 +418,7 @@ TEST_F(Acciones, ClosingTheWelcomeScreenRunsTheActivePagesAction)
     EXPECT_TRUE(r.messages.empty());
 }
 
-TEST_F(Acciones, PrintButtonsAskTheMainWindowForTheirReport)
+TEST_F(Acciones, PrintButtonsShowTheirReportForTheSelectedCompany)
 {
     Crear();
     Doble("Elegir aseguradora");
@@ -419,19 +427,35 @@ TEST_F(Acciones, PrintButtonsAskTheMainWindowForTheirReport)
         const char* entrada;
         TFrmMarco* pantalla;
         const char* plantilla;
+        const char* titulo;
+        const char* dato; // of company 120 only
     } cases[] = {
-        {"Balance", FrmEstadosContables, "07.rep"},
-        {"Cuentas por ramo", FrmEstadosContables, "10.rep"},
-        {"Datos generales", FrmDatosGenerales, "06.rep"},
+        {"Balance", FrmEstadosContables, "07.rep", "Estados contables - Balance general", "ACTIVO de ACME"},
+        {"Cuentas por ramo", FrmEstadosContables, "10.rep", "Cuentas por ramo", "Primas de ACME"},
+        {"Datos generales", FrmDatosGenerales, "06.rep", "Datos generales de la compa\xc3\xb1\xc3\xad" "a", "ACME"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.entrada);
         Doble(c.entrada);
+        veq::ReportPreviewRecorder preview;
         QTest::mouseClick(c.pantalla->SpeedButton2, Qt::LeftButton);
-        EXPECT_EQ(FrmMain->VCLReport.Filename(), veq::ProgramFolder() + "Reportes/" + c.plantilla) << c.entrada;
+        ASSERT_EQ(preview.runs.size(), 1u);
+        const veq::TReportRun& run = preview.runs[0];
+        EXPECT_EQ(run.Title, "Reportes Veq");
+        EXPECT_EQ(run.Filename, veq::ProgramFolder() + "Reportes/" + c.plantilla);
+        EXPECT_EQ(run.Params, std::vector<int32_t>{120});
+        const QString texto = PdfPages(run.Pdf).join('\n');
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.titulo))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.dato))) << texto.toStdString();
     }
     Pagina(2);
+    veq::ReportPreviewRecorder preview;
     QTest::mouseClick(FrmCirculares->SpeedButton2, Qt::LeftButton);
-    EXPECT_EQ(FrmMain->VCLReport.Filename(), veq::ProgramFolder() + "Reportes/04.rep");
+    ASSERT_EQ(preview.runs.size(), 1u);
+    EXPECT_EQ(preview.runs[0].Filename, veq::ProgramFolder() + "Reportes/04.rep");
+    EXPECT_TRUE(preview.runs[0].Params.empty());
+    EXPECT_TRUE(PdfPages(preview.runs[0].Pdf).join('\n').contains("Circulares"));
+    EXPECT_TRUE(r.messages.empty()) << (r.messages.empty() ? "" : r.messages[0].text.toStdString());
 }
 
 TEST_F(Acciones, AListThatCannotBeReadLeavesTheSelectionUnshown)
