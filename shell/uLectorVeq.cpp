@@ -1,6 +1,11 @@
 #include "shell/uLectorVeq.h"
 
+#include "platform/core/Exception.h"
 #include "shell/uManejoPunteros.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 using veq::TXmlElem;
 
@@ -18,33 +23,72 @@ void LeerFuente(const TXmlElem& e, TFuenteApp& fuente)
     fuente.Size = e.ReadInteger("Size");
 }
 
-} // namespace
-
-TMenuApp* LeerMenu(const TXmlElem& elemento, TMenuApp* lista)
+// Builds the chain of `elemento`'s children, appended to `lista`, and every
+// sub-chain below it from the entries' SubMenu; work waits on a list of our own,
+// so the depth of the tree costs no stack.
+template <typename T, typename Agregar>
+T* LeerArbol(const TXmlElem& elemento, T* lista, Agregar agregar)
 {
-    for (const TXmlElem& hijo : elemento.Items()) {
-        TMenuApp* nuevo = AgregarMenu(lista, hijo.ReadString("Descripcion"), hijo.ReadString("Icono"),
-                                      hijo.ReadInteger("Id"), hijo.ReadInteger("ImageIndex"));
-        if (!lista)
-            lista = nuevo;
-        if (hijo.HasItems())
-            nuevo->Hijos = LeerMenu(hijo.ItemNamed("SubMenu"), nullptr);
+    std::vector<std::pair<TXmlElem, T*>> pendientes; // SubMenu and the entry it belongs to
+    const auto leerCadena = [&](const TXmlElem& padre, T*& cabeza) {
+        for (const TXmlElem& hijo : padre.Items()) {
+            T* nuevo = agregar(cabeza, hijo);
+            if (!cabeza)
+                cabeza = nuevo;
+            if (hijo.HasItems())
+                pendientes.emplace_back(hijo.ItemNamed("SubMenu"), nuevo);
+        }
+    };
+    leerCadena(elemento, lista);
+    while (!pendientes.empty()) {
+        const auto [subMenu, entrada] = pendientes.back();
+        pendientes.pop_back();
+        leerCadena(subMenu, entrada->Hijos);
     }
     return lista;
 }
 
+// Levels of entries in a tree element, counted no further than one past the limit.
+int Niveles(const TXmlElem& arbol)
+{
+    int niveles = 0;
+    std::vector<std::pair<TXmlElem, int>> pendientes{{arbol, 1}};
+    while (!pendientes.empty() && niveles <= NivelesMaximosVeq) {
+        const auto [elemento, nivel] = pendientes.back();
+        pendientes.pop_back();
+        for (const TXmlElem& hijo : elemento.Items()) {
+            niveles = std::max(niveles, nivel);
+            if (hijo.HasItems())
+                pendientes.emplace_back(hijo.ItemNamed("SubMenu"), nivel + 1);
+        }
+    }
+    return niveles;
+}
+
+void ComprobarNiveles(const TXmlElem& arbol, const QString& nombre)
+{
+    if (Niveles(arbol) > NivelesMaximosVeq)
+        throw veq::EParseError(QStringLiteral("El %1 del documento Veq tiene más de %2 niveles anidados; no se puede leer")
+                                   .arg(nombre)
+                                   .arg(NivelesMaximosVeq));
+}
+
+} // namespace
+
+TMenuApp* LeerMenu(const TXmlElem& elemento, TMenuApp* lista)
+{
+    return LeerArbol(elemento, lista, [](TMenuApp* cadena, const TXmlElem& e) {
+        return AgregarMenu(cadena, e.ReadString("Descripcion"), e.ReadString("Icono"), e.ReadInteger("Id"),
+                           e.ReadInteger("ImageIndex"));
+    });
+}
+
 TOrganigramaApp* LeerOrganigrama(const TXmlElem& elemento, TOrganigramaApp* lista)
 {
-    for (const TXmlElem& hijo : elemento.Items()) {
-        TOrganigramaApp* nuevo =
-            AgregarOrganigrama(lista, hijo.ReadString("Descripcion"), hijo.ReadString("Icono"), hijo.ReadInteger("Id"),
-                               hijo.ReadInteger("ImageIndex"), hijo.ReadString("InformacionAdicional"));
-        if (!lista)
-            lista = nuevo;
-        if (hijo.HasItems())
-            nuevo->Hijos = LeerOrganigrama(hijo.ItemNamed("SubMenu"), nullptr);
-    }
-    return lista;
+    return LeerArbol(elemento, lista, [](TOrganigramaApp* cadena, const TXmlElem& e) {
+        return AgregarOrganigrama(cadena, e.ReadString("Descripcion"), e.ReadString("Icono"), e.ReadInteger("Id"),
+                                  e.ReadInteger("ImageIndex"), e.ReadString("InformacionAdicional"));
+    });
 }
 
 bool LeerDocumentoVeq(const QString& fileName, TMemoriasVeq& m)
@@ -61,9 +105,13 @@ bool LeerDocumentoVeq(const veq::TXmlDocument& doc, TMemoriasVeq& m)
         return false;
 
     const TXmlElem aplicacion = root.ItemNamed("Aplicacion");
+    const TXmlElem datos = aplicacion.ItemNamed("DatosAplicacion");
+    // Refused before anything is stored, so the record stays as created.
+    ComprobarNiveles(datos.ItemNamed("MenuDeAplicacion"), QStringLiteral("menú"));
+    ComprobarNiveles(datos.ItemNamed("Organigrama"), QStringLiteral("organigrama"));
+
     m.PantallaBienvenida = aplicacion.ReadBool("PantallaBienvenida");
 
-    const TXmlElem datos = aplicacion.ItemNamed("DatosAplicacion");
     m.DatosApp.TituloAplicacion = datos.ReadString("TituloAplicacion");
 
     const TXmlElem cabecera = datos.ItemNamed("Cabecera");

@@ -24,14 +24,20 @@ void LiberarLista(T* lista)
     }
 }
 
-// Iterative within a chain, recursive into children only: a long sibling chain
-// costs no stack.
+// A child chain is spliced in front of the entry's later siblings before the
+// entry goes: no recursion and no memory of our own, whatever the depth.
 template <typename T>
 void LiberarArbol(T* lista)
 {
     while (lista) {
-        if (lista->Hijos)
-            LiberarArbol(lista->Hijos);
+        if (T* hijos = lista->Hijos) {
+            T* ultimo = hijos;
+            while (ultimo->Siguiente)
+                ultimo = ultimo->Siguiente;
+            ultimo->Siguiente = lista->Siguiente;
+            lista->Siguiente = hijos;
+            lista->Hijos = nullptr;
+        }
         T* siguiente = lista->Siguiente;
         delete lista;
         lista = siguiente;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLocale>
 
+#include <cmath>
 #include <cstring>
 
 namespace veq {
@@ -56,12 +57,12 @@ bool CheckProlog(const QByteArray& b)
         } else if (StartsWith(b, pos, "<?")) {
             const int end = b.indexOf("?>", pos + 2);
             if (end < 0)
-                ParseError(QStringLiteral("se esperaba \"?>\""), pos);
+                ParseError(QStringLiteral("se esperaba \"?>\" y se encontró el final del documento"), pos);
             pos = end + 2;
         } else if (StartsWith(b, pos, "<!--")) {
             const int end = b.indexOf("-->", pos + 4);
             if (end < 0)
-                ParseError(QStringLiteral("se esperaba \"-->\""), pos);
+                ParseError(QStringLiteral("se esperaba \"-->\" y se encontró el final del documento"), pos);
             pos = end + 3;
         } else if (StartsWith(b, pos, "<!DOCTYPE")) {
             int depth = 0;
@@ -75,7 +76,7 @@ bool CheckProlog(const QByteArray& b)
                     break;
             }
             if (i >= size)
-                ParseError(QStringLiteral("se esperaba \">\""), pos);
+                ParseError(QStringLiteral("se esperaba \">\" y se encontró el final del documento"), pos);
             pos = i + 1;
         } else if (c == '<') {
             return true;
@@ -100,7 +101,132 @@ bool ValidAttributeName(const char* name)
     return true;
 }
 
-void CheckAttributeNames(const pugi::xml_node& root)
+// What stands at `offset`, for a message: the end of the document, or the text up
+// to the next blank (twenty characters at most, a closing ">" included).
+QString Found(const QByteArray& b, int offset)
+{
+    if (offset >= b.size())
+        return QStringLiteral("el final del documento");
+    QByteArray text;
+    for (int i = offset; i < b.size() && text.size() < 20 && !IsBlank(b.at(i)); ++i) {
+        text += b.at(i);
+        if (b.at(i) == '>')
+            break;
+    }
+    return QStringLiteral("\"%1\"").arg(DecodeCp1252(text));
+}
+
+[[noreturn]] void Expected(const QString& expected, const QByteArray& b, int offset)
+{
+    ParseError(QStringLiteral("se esperaba %1 y se encontró %2").arg(expected, Found(b, offset)), offset);
+}
+
+// A comment, instruction or CDATA section without its end runs to the end of the
+// document; the message then gives where it began.
+[[noreturn]] void Unterminated(const QString& expected, const char* start, const char* end, const QByteArray& b,
+                               int offset)
+{
+    const int at = b.lastIndexOf(start, offset);
+    if (at >= 0 && b.indexOf(end, at + int(std::strlen(start))) < 0)
+        ParseError(QStringLiteral("se esperaba %1 y se encontró el final del documento").arg(expected), at);
+    Expected(expected, b, offset);
+}
+
+// The element still open at `offset` of a document that is well formed up to
+// there, for the message of an end tag that does not match.
+QByteArray OpenElementAt(const QByteArray& b, int offset)
+{
+    std::vector<QByteArray> open;
+    int pos = 0;
+    const auto skipPast = [&](const char* end) {
+        const int at = b.indexOf(end, pos);
+        pos = at < 0 ? offset : at + int(std::strlen(end));
+    };
+    while (pos < offset) {
+        if (b.at(pos) != '<') {
+            ++pos;
+        } else if (StartsWith(b, pos, "<!--")) {
+            skipPast("-->");
+        } else if (StartsWith(b, pos, "<![CDATA[")) {
+            skipPast("]]>");
+        } else if (StartsWith(b, pos, "<?")) {
+            skipPast("?>");
+        } else if (StartsWith(b, pos, "<!")) {
+            int depth = 0;
+            for (++pos; pos < offset && !(b.at(pos) == '>' && depth <= 0); ++pos)
+                depth += b.at(pos) == '[' ? 1 : b.at(pos) == ']' ? -1 : 0;
+            ++pos;
+        } else if (StartsWith(b, pos, "</")) {
+            if (!open.empty())
+                open.pop_back();
+            skipPast(">");
+        } else {
+            int end = ++pos;
+            while (end < b.size() && !IsBlank(b.at(end)) && b.at(end) != '>' && b.at(end) != '/')
+                ++end;
+            open.push_back(b.mid(pos, end - pos));
+            char quote = 0;
+            for (pos = end; pos < offset; ++pos) {
+                const char c = b.at(pos);
+                if (quote) {
+                    quote = c == quote ? 0 : quote;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    if (b.at(pos - 1) == '/')
+                        open.pop_back();
+                    ++pos;
+                    break;
+                }
+            }
+        }
+    }
+    return open.empty() ? QByteArray() : open.back();
+}
+
+[[noreturn]] void SyntaxError(const pugi::xml_parse_result& result, const QByteArray& b)
+{
+    const int offset = int(result.offset);
+    switch (result.status) {
+    case pugi::status_unrecognized_tag:
+        Expected(QStringLiteral("un nombre de elemento tras \"<\""), b, offset);
+    case pugi::status_bad_pi:
+        Unterminated(QStringLiteral("una instrucción de proceso terminada en \"?>\""), "<?", "?>", b, offset);
+    case pugi::status_bad_comment:
+        Unterminated(QStringLiteral("un comentario terminado en \"-->\""), "<!--", "-->", b, offset);
+    case pugi::status_bad_cdata:
+        Unterminated(QStringLiteral("una sección CDATA terminada en \"]]>\""), "<![CDATA[", "]]>", b, offset);
+    case pugi::status_bad_doctype:
+        Expected(QStringLiteral("la declaración de tipo de documento antes del elemento raíz y terminada en \">\""),
+                 b, offset);
+    case pugi::status_bad_start_element:
+        Expected(QStringLiteral("\">\" o \"/>\" al final de la etiqueta de apertura"), b, offset);
+    case pugi::status_bad_attribute:
+        Expected(QStringLiteral("un atributo de la forma nombre=\"valor\""), b, offset);
+    case pugi::status_bad_end_element:
+        Expected(QStringLiteral("\">\" al final de la etiqueta de cierre"), b, offset);
+    case pugi::status_end_element_mismatch: {
+        // The offset stands on the name of a wrong end tag, or near the end of the document.
+        const int at = offset >= 2 && StartsWith(b, offset - 2, "</") ? offset - 2 : b.size();
+        const QByteArray open = OpenElementAt(b, at);
+        if (open.isEmpty())
+            Expected(QStringLiteral("el final del documento tras el elemento raíz"), b, at);
+        Expected(QStringLiteral("la etiqueta de cierre \"</%1>\"").arg(DecodeCp1252(open)), b, at);
+    }
+    default:
+        ParseError(QString::fromLatin1(result.description()), offset);
+    }
+}
+
+// Offset of `p`, a pointer into the document's own copy of the bytes.
+int OffsetOf(const char* p, const pugi::xml_node& root)
+{
+    const char* base = root.name() - root.offset_debug();
+    return int(p - base);
+}
+
+// Attribute names and values of the whole tree: no stack depth, however deep.
+void CheckAttributes(const pugi::xml_node& root, const QByteArray& b)
 {
     std::vector<pugi::xml_node> pending{root};
     while (!pending.empty()) {
@@ -108,11 +234,44 @@ void CheckAttributeNames(const pugi::xml_node& root)
         pending.pop_back();
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
             if (!ValidAttributeName(a.name()))
-                ParseError(QStringLiteral("nombre de atributo no válido \"%1\"").arg(DecodeCp1252(QByteArray(a.name()))), 0);
+                ParseError(QStringLiteral("nombre de atributo no válido \"%1\"").arg(DecodeCp1252(QByteArray(a.name()))),
+                           OffsetOf(a.name(), root));
+            if (const char* lt = std::strchr(a.value(), '<'))
+                Expected(QStringLiteral("\"&lt;\" en el valor del atributo \"%1\"").arg(DecodeCp1252(QByteArray(a.name()))),
+                         b, OffsetOf(lt, root));
         }
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
             if (c.type() == pugi::node_element)
                 pending.push_back(c);
+        }
+    }
+}
+
+// After the root only blanks, comments and processing instructions may stand.
+void CheckEpilog(const pugi::xml_document& doc, const QByteArray& b)
+{
+    const pugi::xml_node root = doc.document_element();
+    for (pugi::xml_node n = root.next_sibling(); n; n = n.next_sibling()) {
+        const QString rootName = DecodeCp1252(QByteArray(root.name()));
+        const QString expected = QStringLiteral("el final del documento tras el elemento raíz \"%1\"").arg(rootName);
+        switch (n.type()) {
+        case pugi::node_element:
+            ParseError(QStringLiteral("se esperaba %1 y se encontró un segundo elemento raíz \"%2\"")
+                           .arg(expected, DecodeCp1252(QByteArray(n.name()))),
+                       int(n.offset_debug()) - 1);
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+        case pugi::node_doctype: {
+            // A CDATA section and a document type keep only their content: step back to their "<".
+            int at = int(n.offset_debug());
+            if (n.type() != pugi::node_pcdata)
+                at = b.lastIndexOf('<', at);
+            while (at < b.size() && IsBlank(b.at(at)))
+                ++at;
+            Expected(expected, b, at);
+        }
+        default:
+            break;
         }
     }
 }
@@ -241,9 +400,8 @@ bool XmlToBool(const QString& text, bool def)
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     const double value = locale.toDouble(text.trimmed(), &ok);
-    if (ok)
-        return value != 0.0;
-    return false;
+    // "nan", "inf" and numbers beyond the double range are words, not numbers.
+    return ok && std::isfinite(value) && value != 0.0;
 }
 
 QString TXmlElem::Name() const { return DecodeCp1252(QByteArray(FNode.name())); }
@@ -329,19 +487,18 @@ void TXmlDocument::LoadFromBytes(const QByteArray& bytes)
     FDoc.reset();
     if (!CheckProlog(bytes))
         return;
-    // Minimal parsing: no entity, end-of-line or whitespace conversion, so values arrive raw.
+    // No entity, end-of-line or whitespace conversion, so values arrive raw. As a
+    // fragment, what follows the root stays in the tree to be checked.
+    const unsigned options = pugi::parse_minimal | pugi::parse_fragment | pugi::parse_cdata | pugi::parse_doctype;
     const pugi::xml_parse_result result =
-        FDoc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_minimal, pugi::encoding_utf8);
-    if (result.status == pugi::status_no_document_element) {
-        FDoc.reset();
-        return;
-    }
-    if (!result) {
-        FDoc.reset();
-        ParseError(QString::fromLatin1(result.description()), int(result.offset));
-    }
+        FDoc.load_buffer(bytes.constData(), size_t(bytes.size()), options, pugi::encoding_utf8);
     try {
-        CheckAttributeNames(FDoc.document_element());
+        if (!result)
+            SyntaxError(result, bytes);
+        if (!FDoc.document_element())
+            return;
+        CheckEpilog(FDoc, bytes);
+        CheckAttributes(FDoc.document_element(), bytes);
     } catch (...) {
         FDoc.reset();
         throw;

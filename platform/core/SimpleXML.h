@@ -56,7 +56,8 @@ QByteArray DecodeXmlEntities(const char* raw);
 // 64-bit read ("+"/"-", decimal or "$", "x", "0x" hex, leading blanks only),
 // low 32 bits kept; anything else gives def.
 int32_t XmlToInteger(const QString& text, int32_t def);
-// Empty is def; numbers are true unless zero; True/False in any case; else false.
+// Empty is def; finite numbers are true unless zero; True/False in any case;
+// anything else (nan and inf included) is false.
 bool XmlToBool(const QString& text, bool def);
 
 } // namespace veq

@@ -64,6 +64,17 @@ QByteArray Despliegue::Menu()
            "</MenuDeAplicacion>";
 }
 
+QByteArray Despliegue::Anidado(const QByteArray& arbol, int niveles)
+{
+    QByteArray b = "<" + arbol + ">";
+    for (int i = 1; i <= niveles; ++i)
+        b += "<E Descripcion=\"N" + QByteArray::number(i) + "\" Id=\"" + QByteArray::number(i) +
+             "\" Icono=\"pagina.ico\"><SubMenu>";
+    for (int i = 1; i <= niveles; ++i)
+        b += "</SubMenu></E>";
+    return b + "</" + arbol + ">";
+}
+
 QByteArray Despliegue::Veq(const QByteArray& directorios, const QByteArray& menu)
 {
     return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"

@@ -18,6 +18,9 @@ public:
                                   const QByteArray& cabecera = "   ");
     static QByteArray Veq(const QByteArray& directorios = Directorios(), const QByteArray& menu = Menu());
     static QByteArray Menu();
+    // A tree element (menu or organisation chart) holding one chain of `niveles`
+    // entries, each in the SubMenu of the one before; ids count from 1.
+    static QByteArray Anidado(const QByteArray& arbol, int niveles);
 
 private:
     QTemporaryDir FDir;

@@ -9,6 +9,7 @@
 #include "platform/ui/TreeView.h"
 #include "shell/uFrmBienvenida.h"
 #include "shell/uFrmMain.h"
+#include "shell/uLectorVeq.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -155,6 +156,9 @@ TEST(FrmMain, FailingStepsShowTheirErrorAndStop)
          {"falso.ico"}, "Visor Veq", 1, true},
         {"documento mal formado", "<VeqBuilder><Aplicacion></VeqBuilder>", {"XML"}, "", 0, false},
         {"documento con BOM", "\xEF\xBB\xBF" + Despliegue::Veq(), {"XML"}, "", 0, false},
+        {"texto tras la raíz", Despliegue::Veq() + "fin", {"tras el elemento raíz"}, "", 0, false},
+        {"menú de 50.000 niveles", Despliegue::Veq(Despliegue::Directorios(), Despliegue::Anidado("MenuDeAplicacion", 50000)),
+         {QString::fromUtf8("El menú del documento Veq tiene más de 100 niveles anidados")}, "", 0, false},
         {"sin documento", QByteArray(), {"VeqViewer.Veq"}, "", 0, false},
         // Not a Veq document: the box, then the empty record reaches the glyph step.
         {"raíz en otra letra", "<veqbuilder/>", {noVeq, "Imagenes/"}, "", 0, false},
@@ -178,6 +182,26 @@ TEST(FrmMain, FailingStepsShowTheirErrorAndStop)
         EXPECT_EQ(f.JvNavigationPane->PageCount(), c.paginas);
         EXPECT_EQ(f.JvNavPaneStyleManager->Colors().ButtonColorFrom == QColor(0xDD, 0xEE, 0xFF), c.colores);
     }
+}
+
+// The deepest menu the reader takes builds its pane and goes with the window.
+TEST(FrmMain, DeepestMenuBuildsItsPage)
+{
+    Despliegue d;
+    d.Escribir("VeqViewer.Veq",
+               Despliegue::Veq(Despliegue::Directorios(), Despliegue::Anidado("MenuDeAplicacion", NivelesMaximosVeq)));
+    veq::MessageRecorder r;
+    auto f = std::make_unique<TFrmMain>();
+    EXPECT_TRUE(r.messages.empty());
+    ASSERT_EQ(f->JvNavigationPane->PageCount(), 1);
+    EXPECT_EQ(f->JvNavigationPane->Page(0)->Tag, 1);
+    // The page entry is no node: 99 levels of nodes below it, one per level.
+    int niveles = 0;
+    for (QTreeWidgetItem* n = Arbol(*f, 0)->topLevelItem(0); n; n = n->childCount() ? n->child(0) : nullptr) {
+        ++niveles;
+        EXPECT_EQ(n->text(0), QStringLiteral("N%1").arg(niveles + 1));
+    }
+    EXPECT_EQ(niveles, NivelesMaximosVeq - 1);
 }
 
 TEST(FrmMain, HelpTextsComeFromTheIniFile)

@@ -1,3 +1,4 @@
+#include "Despliegue.h"
 #include "platform/core/Exception.h"
 #include "platform/core/SimpleXML.h"
 #include "shell/uLectorVeq.h"
@@ -82,7 +83,11 @@ TEST(LectorVeq, BooleanConversion)
         const char* text;
         bool expected;
     } cases[] = {{"", true},     {"false", false}, {"FALSE", false}, {"0", false}, {"1", true},
-                 {"TRUE", true}, {"tRuE", true},   {"si", false},    {"2", true},  {"-1", true}};
+                 {"TRUE", true}, {"tRuE", true},   {"si", false},    {"2", true},  {"-1", true},
+                 {"1e5", true},  {" 3 ", true},    {"-0", false},
+                 // Words the number reader would take for numbers that are not zero.
+                 {"nan", false}, {"NaN", false},   {"inf", false},   {"+inf", false}, {"-inf", false},
+                 {"1e400", false}};
     for (const auto& c : cases)
         EXPECT_EQ(veq::XmlToBool(QString::fromLatin1(c.text), true), c.expected) << c.text;
 
@@ -90,6 +95,8 @@ TEST(LectorVeq, BooleanConversion)
     EXPECT_TRUE(Leido(Doc("", "PantallaBienvenida=\"\"")).m.PantallaBienvenida);
     EXPECT_FALSE(Leido(Doc("", "PantallaBienvenida='0'")).m.PantallaBienvenida);
     EXPECT_FALSE(Leido(Doc("", "PantallaBienvenida=\"si\"")).m.PantallaBienvenida);
+    EXPECT_FALSE(Leido(Doc("", "PantallaBienvenida=\"nan\"")).m.PantallaBienvenida);
+    EXPECT_FALSE(Leido(Doc("", "PantallaBienvenida=\"inf\"")).m.PantallaBienvenida);
 }
 
 TEST(LectorVeq, StringValuesDecodeEntitiesAndTheCodePage)
@@ -249,27 +256,124 @@ TEST(LectorVeq, DocumentsThatAreNotVeqLeaveTheRecordAsCreated)
 
 TEST(LectorVeq, MalformedDocumentsRaiseParseErrors)
 {
-    const QByteArray cases[] = {
-        "\xEF\xBB\xBF<VeqBuilder/>",        // byte-order mark
-        "texto<VeqBuilder/>",               // text before the root
-        "<VeqBuilder><Aplicacion></VeqBuilder>",
-        "<VeqBuilder a=sin-comillas/>",
-        "<VeqBuilder><Aplicacion Pantalla.Bienvenida=\"1\"/></VeqBuilder>",
-        "<VeqBuilder><Aplicacion Pantalla\xf1=\"1\"/></VeqBuilder>",
-        "<!-- sin cerrar <VeqBuilder/>",
+    const struct {
+        QByteArray bytes;
+        const char* message; // the whole message
+    } cases[] = {
+        {"\xEF\xBB\xBF<VeqBuilder/>", "se esperaba \"<\" y se encontró \"ï\" (posición 0)"}, // byte-order mark
+        {"texto<VeqBuilder/>", "se esperaba \"<\" y se encontró \"t\" (posición 0)"},
+        {"<VeqBuilder/>\r\n  texto al final",
+         "se esperaba el final del documento tras el elemento raíz \"VeqBuilder\" y se encontró \"texto\" (posición 17)"},
+        {"<VeqBuilder></VeqBuilder><!-- nota --><![CDATA[x]]>",
+         "se esperaba el final del documento tras el elemento raíz \"VeqBuilder\" y se encontró \"<![CDATA[x]]>\" "
+         "(posición 38)"},
+        {"<VeqBuilder/><!DOCTYPE VeqBuilder>",
+         "se esperaba el final del documento tras el elemento raíz \"VeqBuilder\" y se encontró \"<!DOCTYPE\" "
+         "(posición 13)"},
+        {"<VeqBuilder/>\n<VeqBuilder><Aplicacion/></VeqBuilder>",
+         "se esperaba el final del documento tras el elemento raíz \"VeqBuilder\" y se encontró un segundo elemento "
+         "raíz \"VeqBuilder\" (posición 14)"},
+        {"<VeqBuilder><Aplicacion><DatosAplicacion TituloAplicacion=\"a<b\"/></Aplicacion></VeqBuilder>",
+         "se esperaba \"&lt;\" en el valor del atributo \"TituloAplicacion\" y se encontró \"<b\"/>\" (posición 60)"},
+        {"<VeqBuilder><Aplicacion></VeqBuilder>",
+         "se esperaba la etiqueta de cierre \"</Aplicacion>\" y se encontró \"</VeqBuilder>\" (posición 24)"},
+        {"<VeqBuilder><Aplicacion>",
+         "se esperaba la etiqueta de cierre \"</Aplicacion>\" y se encontró el final del documento (posición 24)"},
+        {"<VeqBuilder/></VeqBuilder>",
+         "se esperaba el final del documento tras el elemento raíz y se encontró \"</VeqBuilder>\" (posición 13)"},
+        {"<VeqBuilder a=sin-comillas/>",
+         "se esperaba un atributo de la forma nombre=\"valor\" y se encontró \"sin-comillas/>\" (posición 14)"},
+        {"<VeqBuilder><Aplicacion Pantalla.Bienvenida=\"1\"/></VeqBuilder>",
+         "nombre de atributo no válido \"Pantalla.Bienvenida\" (posición 24)"},
+        {"<VeqBuilder><Aplicacion Pantalla\xf1=\"1\"/></VeqBuilder>",
+         "nombre de atributo no válido \"Pantallañ\" (posición 24)"},
+        {"<!-- sin cerrar <VeqBuilder/>", "se esperaba \"-->\" y se encontró el final del documento (posición 0)"},
+        {"<VeqBuilder><!-- sin cerrar </VeqBuilder>",
+         "se esperaba un comentario terminado en \"-->\" y se encontró el final del documento (posición 12)"},
+        {"<VeqBuilder><![CDATA[ sin cerrar </VeqBuilder>",
+         "se esperaba una sección CDATA terminada en \"]]>\" y se encontró el final del documento (posición 12)"},
+        {"<VeqBuilder><Aplicacion/><!x></VeqBuilder>",
+         "se esperaba un nombre de elemento tras \"<\" y se encontró \"x>\" (posición 27)"},
     };
-    for (const QByteArray& bytes : cases) {
+    for (const auto& c : cases) {
         TMemoriasVeq m;
-        EXPECT_THROW(
-            {
-                veq::TXmlDocument doc;
-                doc.LoadFromBytes(bytes);
-                LeerDocumentoVeq(doc, m);
-            },
-            veq::EParseError)
-            << bytes.constData();
+        try {
+            veq::TXmlDocument doc;
+            doc.LoadFromBytes(c.bytes);
+            LeerDocumentoVeq(doc, m);
+            ADD_FAILURE() << "no error: " << c.bytes.constData();
+        } catch (const veq::EParseError& e) {
+            EXPECT_EQ(e.Message().toStdString(), std::string("Error de formato XML: ") + c.message)
+                << c.bytes.constData();
+        }
         ExpectInitial(m);
     }
+    // What may follow the root: blanks, comments and processing instructions.
+    Leido l("<VeqBuilder><Aplicacion PantallaBienvenida=\"0\" x=\"a > b\"/></VeqBuilder>\r\n<!-- fin -->\n<?pi x?>\n");
+    EXPECT_TRUE(l.valido);
+    EXPECT_FALSE(l.m.PantallaBienvenida);
+}
+
+namespace {
+
+template <typename T>
+int Profundidad(const T* e)
+{
+    int n = 0;
+    for (; e; e = e->Hijos, ++n)
+        EXPECT_EQ(e->Id, n + 1);
+    return n;
+}
+
+} // namespace
+
+TEST(LectorVeq, DeepTreesReadUpToTheLimitAndAreRefusedPastIt)
+{
+    {
+        Leido l(Doc(Despliegue::Anidado("MenuDeAplicacion", NivelesMaximosVeq) + Despliegue::Anidado("Organigrama", NivelesMaximosVeq)));
+        EXPECT_EQ(Profundidad(l.m.Menu), NivelesMaximosVeq);
+        EXPECT_EQ(Profundidad(l.m.Organigrama), NivelesMaximosVeq);
+    }
+    const struct {
+        const char* arbol;
+        int niveles;
+        const char* message;
+    } cases[] = {
+        {"MenuDeAplicacion", NivelesMaximosVeq + 1,
+         "El menú del documento Veq tiene más de 100 niveles anidados; no se puede leer"},
+        {"MenuDeAplicacion", 50000, "El menú del documento Veq tiene más de 100 niveles anidados; no se puede leer"},
+        {"Organigrama", NivelesMaximosVeq + 1,
+         "El organigrama del documento Veq tiene más de 100 niveles anidados; no se puede leer"},
+        {"Organigrama", 50000, "El organigrama del documento Veq tiene más de 100 niveles anidados; no se puede leer"},
+    };
+    for (const auto& c : cases) {
+        TMemoriasVeq m;
+        veq::TXmlDocument doc;
+        doc.LoadFromBytes(Doc(Despliegue::Anidado(c.arbol, c.niveles)));
+        try {
+            LeerDocumentoVeq(doc, m);
+            ADD_FAILURE() << "no error: " << c.arbol << " " << c.niveles;
+        } catch (const veq::EParseError& e) {
+            EXPECT_EQ(e.Message().toStdString(), c.message);
+        }
+        ExpectInitial(m);
+    }
+}
+
+// The tree routines themselves take no stack per level.
+TEST(LectorVeq, TreeRoutinesReadAndFreeAnyDepth)
+{
+    const int niveles = 50000;
+    veq::TXmlDocument doc;
+    doc.LoadFromBytes(Despliegue::Anidado("MenuDeAplicacion", niveles));
+    TMenuApp* menu = LeerMenu(doc.Root(), nullptr);
+    EXPECT_EQ(Profundidad(menu), niveles);
+    LiberarMenu(menu);
+
+    doc.LoadFromBytes(Despliegue::Anidado("Organigrama", niveles));
+    TOrganigramaApp* org = LeerOrganigrama(doc.Root(), nullptr);
+    EXPECT_EQ(Profundidad(org), niveles);
+    LiberarOrganigrama(org);
 }
 
 TEST(LectorVeq, MissingFileRaisesAnOpenErrorNamingIt)

@@ -56,3 +56,24 @@ TEST(ManejoPunteros, TreesFreeWithTheirSubtrees)
     EXPECT_EQ(org->ImageIndex, 2);
     LiberarOrganigrama(org);
 }
+
+// A million levels, and a chain whose every entry has children: freeing takes no
+// stack per level (the sanitizer run checks that every entry is released).
+TEST(ManejoPunteros, TreesOfAnyDepthFree)
+{
+    TMenuApp* head = AgregarMenu(nullptr, "0", "", 0, 0);
+    TMenuApp* e = head;
+    for (int i = 1; i < 1000000; ++i)
+        e = e->Hijos = AgregarMenu(nullptr, QString(), QString(), i, 0);
+    LiberarMenu(head);
+
+    TOrganigramaApp* org = AgregarOrganigrama(nullptr, "0", "", 0, 0, QString());
+    TOrganigramaApp* ultimo = org;
+    for (int i = 1; i < 1000; ++i) {
+        ultimo = AgregarOrganigrama(ultimo, QString(), QString(), i, 0, QString());
+        ultimo->Hijos = AgregarOrganigrama(nullptr, QString(), QString(), -i, 0, QString());
+        AgregarOrganigrama(ultimo->Hijos, QString(), QString(), -i, 0, QString())->Hijos =
+            AgregarOrganigrama(nullptr, QString(), QString(), -i, 0, QString());
+    }
+    LiberarOrganigrama(org);
+}
