@@ -31,10 +31,12 @@ T* LeerArbol(const TXmlElem& elemento, T* lista, Agregar agregar)
 {
     std::vector<std::pair<TXmlElem, T*>> pendientes; // SubMenu and the entry it belongs to
     const auto leerCadena = [&](const TXmlElem& padre, T*& cabeza) {
+        T* ultimo = cabeza;
         for (const TXmlElem& hijo : padre.Items()) {
-            T* nuevo = agregar(cabeza, hijo);
+            T* nuevo = agregar(ultimo, hijo);
             if (!cabeza)
                 cabeza = nuevo;
+            ultimo = nuevo;
             if (hijo.HasItems())
                 pendientes.emplace_back(hijo.ItemNamed("SubMenu"), nuevo);
         }
@@ -149,17 +151,23 @@ bool LeerDocumentoVeq(const veq::TXmlDocument& doc, TMemoriasVeq& m)
     LeerFuente(fuentes.ItemNamed("PanelHotTrack"), a.FuentePanelHotTrack);
     LeerFuente(fuentes.ItemNamed("Cabecera"), a.FuenteCabecera);
 
+    // Appending after the entry added last gives the chain that appending to the
+    // head gives, without walking it each time.
+    TAccionesMenu* ultimaAccion = m.Acciones;
     for (const TXmlElem& e : datos.ItemNamed("AccionesMenu").Items()) {
-        TAccionesMenu* nueva = AgregarAccion(m.Acciones, e.ReadInteger("IdItem"), e.ReadInteger("TipoAccion"),
+        TAccionesMenu* nueva = AgregarAccion(ultimaAccion, e.ReadInteger("IdItem"), e.ReadInteger("TipoAccion"),
                                              e.ReadInteger("Categoria"), e.ReadString("Archivo"));
         if (!m.Acciones)
             m.Acciones = nueva;
+        ultimaAccion = nueva;
     }
+    TCategorias* ultimaCategoria = m.Categorias;
     for (const TXmlElem& e : datos.ItemNamed("Categorias").Items()) {
-        TCategorias* nueva = AgregarCategoria(m.Categorias, e.ReadInteger("ID"), e.ReadString("Descripcion"),
+        TCategorias* nueva = AgregarCategoria(ultimaCategoria, e.ReadInteger("ID"), e.ReadString("Descripcion"),
                                               e.ReadInteger("CodigoDesde"), e.ReadInteger("CodigoHasta"));
         if (!m.Categorias)
             m.Categorias = nueva;
+        ultimaCategoria = nueva;
     }
 
     m.Organigrama = LeerOrganigrama(datos.ItemNamed("Organigrama"), nullptr);
