@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QLocale>
 #include <cstdint>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -18,10 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             veq::BindReportParams(q.Sql, t.Params);
             veq::ColumnsUsed(t, q.Name);
         }
-        for (const veq::TReportColumnDef& c : t.Detail.Columns) {
-            if (!c.Format.isEmpty()) {
-                veq::FormatNumber(-1234567.125, c.Format, QLocale::c());
-                veq::FormatNumber(1e300, c.Format, QLocale(QLocale::Spanish));
+        std::vector<QString> formats{t.RunningHeader.Format};
+        for (const veq::TReportColumnDef& c : t.Detail.Columns)
+            formats.push_back(c.Format);
+        for (const veq::TReportFieldBlock& b : t.Blocks)
+            for (const veq::TReportFieldDef& f : b.Fields)
+                formats.push_back(f.Format);
+        for (const QString& format : formats) {
+            if (!format.isEmpty()) {
+                veq::FormatNumber(-1234567.125, format, QLocale::c());
+                veq::FormatNumber(1e300, format, QLocale(QLocale::Spanish));
             }
         }
     } catch (const veq::EReportError&) {
