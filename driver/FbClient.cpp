@@ -117,13 +117,23 @@ std::string RuntimeFolder()
     return folder;
 }
 
+namespace {
+
+struct Loaded {
+    void* Handle;
+    Firebird::IMaster* Master;
+};
+
+std::mutex loadedMutex;
+std::map<std::string, Loaded> loaded;
+
+} // namespace
+
 Firebird::IMaster* LoadClient(const std::string& libraryName, std::string& error)
 {
-    static std::mutex mutex;
-    static std::map<std::string, Firebird::IMaster*> loaded;
-    std::lock_guard<std::mutex> guard(mutex);
+    std::lock_guard<std::mutex> guard(loadedMutex);
     if (auto it = loaded.find(libraryName); it != loaded.end())
-        return it->second;
+        return it->second.Master;
     if (!prepareEnvironment(error))
         return nullptr;
     void* handle = dlopen(libraryName.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -139,8 +149,15 @@ Firebird::IMaster* LoadClient(const std::string& libraryName, std::string& error
         error = "the library " + libraryName + " is not a Firebird 3 client (no fb_get_master_interface)";
         return nullptr;
     }
-    loaded[libraryName] = master;
+    loaded[libraryName] = {handle, master};
     return master;
+}
+
+void* ClientSymbol(const std::string& libraryName, const char* symbol)
+{
+    std::lock_guard<std::mutex> guard(loadedMutex);
+    const auto it = loaded.find(libraryName);
+    return it == loaded.end() ? nullptr : dlsym(it->second.Handle, symbol);
 }
 
 } // namespace veq::fb

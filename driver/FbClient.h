@@ -15,5 +15,7 @@ std::string RuntimeFolder();
 // and returns its master interface. Null with a message on failure.
 // The library stays loaded for the rest of the process.
 Firebird::IMaster* LoadClient(const std::string& libraryName, std::string& error);
+// An exported symbol of a client library LoadClient loaded; null otherwise.
+void* ClientSymbol(const std::string& libraryName, const char* symbol);
 
 } // namespace veq::fb

@@ -5,12 +5,33 @@
 
 #include <firebird/Interface.h>
 
+#include <atomic>
 #include <cstring>
 
 using namespace Firebird;
 
 namespace veq {
 namespace {
+
+// Set once the engine of this process has been shut down (by fb_shutdown,
+// whoever called it): no attachment of it is usable from then on.
+std::atomic<bool> engineDown{false};
+
+int onEngineShutdown(int, int, void*)
+{
+    engineDown = true;
+    return 0;
+}
+
+// Errors after which the attachment is gone: the engine or the database was
+// shut down, or the link to it broke.
+bool ConnectionLost(const IStatus* st)
+{
+    for (long code : {isc_att_shutdown, isc_shutdown, isc_network_error, isc_net_read_err, isc_net_write_err})
+        if (fb::HasError(st, code))
+            return true;
+    return false;
+}
 
 // Releases a Firebird interface pointer unless it was handed on.
 template <class T>
@@ -78,6 +99,8 @@ private:
 class Attachment final : public TSQLDriverConnection, public std::enable_shared_from_this<Attachment> {
 public:
     Attachment(IMaster* master, IAttachment* att, int dialect) : FMaster(master), FAtt(att), FDialect(dialect) {}
+    bool Alive() const override { return !FLost && !engineDown; }
+    void MarkLost() { FLost = true; }
     ~Attachment() override
     {
         fb::Status st(FMaster);
@@ -97,12 +120,15 @@ private:
     IMaster* FMaster;
     IAttachment* FAtt;
     int FDialect;
+    std::atomic<bool> FLost{false};
 };
 
 bool Cursor::fail(fb::Status* st, TDriverError& error)
 {
     error.Kind = TDriverErrorKind::Statement;
     error.Message = fb::StatusText(FMaster, st);
+    if (ConnectionLost(st))
+        FOwner->MarkLost();
     return false;
 }
 
@@ -110,7 +136,8 @@ bool Cursor::Open(IAttachment* att, const std::string& sql, int dialect, TDriver
 {
     FAtt = att;
     fb::Status* st = status();
-    // The program only reads: read committed, record version, wait.
+    // The program only reads: read only, read committed, record version, wait.
+    // Read only is what refuses a writing procedure on a read-write file.
     const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
                                  isc_tpb_rec_version, isc_tpb_wait};
     FTra = att->startTransaction(st, sizeof tpb, tpb);
@@ -222,19 +249,16 @@ public:
     std::shared_ptr<TSQLDriverConnection> Connect(const TConnectParams& p, TDriverError& error) override
     {
         fb::Status status(FMaster);
-        fb::Status* st = &status;
-        IXpbBuilder* dpb = FMaster->getUtilInterface()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(st, isc_dpb_user_name, p.User.c_str());
-        dpb->insertString(st, isc_dpb_password, p.Password.c_str());
-        if (!p.Role.empty())
-            dpb->insertString(st, isc_dpb_sql_role_name, p.Role.c_str());
-        dpb->insertInt(st, isc_dpb_sql_dialect, p.Dialect);
-        dpb->insertString(st, isc_dpb_lc_ctype, "NONE");
-        IProvider* prov = FMaster->getDispatcher();
-        IAttachment* att = prov->attachDatabase(st, p.Database.c_str(), dpb->getBufferLength(st), dpb->getBuffer(st));
-        dpb->dispose();
-        prov->release();
-        if (st->failed()) {
+        // Database triggers (ON CONNECT ones write) are skipped; the engine
+        // allows that only to SYSDBA and the database's owner, so another user
+        // is attached again without it when refused.
+        IAttachment* att = attach(p, true, &status);
+        if (status.failed() && fb::HasError(&status, isc_adm_task_denied)) {
+            status.init();
+            att = attach(p, false, &status);
+        }
+        if (status.failed()) {
+            fb::Status* st = &status;
             if (fb::HasError(st, isc_login) || fb::HasError(st, isc_psw_attach) || fb::HasError(st, isc_no_priv))
                 error.Kind = TDriverErrorKind::Credentials;
             else if (fb::HasError(st, isc_io_error) || fb::HasError(st, isc_bad_db_format) || fb::HasError(st, isc_io_open_err))
@@ -248,6 +272,28 @@ public:
     }
 
 private:
+    IAttachment* attach(const TConnectParams& p, bool withoutTriggers, fb::Status* st)
+    {
+        IXpbBuilder* dpb = FMaster->getUtilInterface()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(st, isc_dpb_user_name, p.User.c_str());
+        dpb->insertString(st, isc_dpb_password, p.Password.c_str());
+        if (!p.Role.empty())
+            dpb->insertString(st, isc_dpb_sql_role_name, p.Role.c_str());
+        dpb->insertInt(st, isc_dpb_sql_dialect, p.Dialect);
+        dpb->insertString(st, isc_dpb_lc_ctype, "NONE");
+        // Sweeping old record versions would write pages of a read-write file.
+        dpb->insertInt(st, isc_dpb_no_garbage_collect, 1);
+        if (withoutTriggers)
+            dpb->insertInt(st, isc_dpb_no_db_triggers, 1);
+        IProvider* prov = FMaster->getDispatcher();
+        IAttachment* att = nullptr;
+        if (!st->failed())
+            att = prov->attachDatabase(st, p.Database.c_str(), dpb->getBufferLength(st), dpb->getBuffer(st));
+        dpb->dispose();
+        prov->release();
+        return att;
+    }
+
     IMaster* FMaster;
 };
 
@@ -266,5 +312,13 @@ extern "C" __attribute__((visibility("default"))) veq::TSQLDriver* getSQLDriverI
         }
         return nullptr;
     }
+    // Told when the engine shuts down, so that connections know they are gone.
+    using ShutdownCallbackFunc = ISC_STATUS (*)(ISC_STATUS*, int (*)(int, int, void*), int, void*);
+    static const bool registered = [&] {
+        auto reg = reinterpret_cast<ShutdownCallbackFunc>(veq::fb::ClientSymbol(vendorLib ? vendorLib : "", "fb_shutdown_callback"));
+        ISC_STATUS_ARRAY status = {};
+        return reg && reg(status, veq::onEngineShutdown, fb_shut_preproviders, nullptr) == 0;
+    }();
+    (void)registered;
     return new veq::Driver(master);
 }

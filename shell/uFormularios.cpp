@@ -31,6 +31,9 @@ void Liberar(T*& form)
 void CrearFormularios()
 {
     DataModuleVeq = new TDataModuleVeq;
+    // The engine loads and attaches while the forms are built; the main
+    // window's connection step takes the outcome in its place.
+    DataModuleVeq->SQLConnection.StartOpen();
     new TFrmMain; // sets FrmMain before its creation handler runs
     FrmDocWords = new TFrmDocWords;
     FrmOrganigrama = new TFrmOrganigrama;

@@ -3,12 +3,14 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Paths.h"
+#include "platform/core/QuitSignals.h"
 #include "platform/sql/SQLDriver.h"
 #include "platform/sql/SQLResultSet.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <dlfcn.h>
+#include <thread>
 
 namespace veq {
 
@@ -20,6 +22,21 @@ QString withoutDll(const QString& name)
 }
 
 std::string local8(const QString& text) { return QFile::encodeName(text).toStdString(); }
+
+bool operator==(const TConnectParams& a, const TConnectParams& b)
+{
+    return a.Database == b.Database && a.User == b.User && a.Password == b.Password && a.Role == b.Role &&
+           a.Dialect == b.Dialect;
+}
+
+// Attaches; the engine loads at the first attach and takes the program's
+// signals, which are given back to the program here.
+std::shared_ptr<TSQLDriverConnection> Attach(TSQLDriver& driver, const TConnectParams& p, TDriverError& error)
+{
+    auto conn = driver.Connect(p, error);
+    ReclaimQuitSignals();
+    return conn;
+}
 
 } // namespace
 
@@ -44,11 +61,28 @@ QString VendorLibraryFile(const QString& vendorLib)
 struct TSQLConnection::Impl {
     std::unique_ptr<TSQLDriver> Driver;
     std::shared_ptr<TSQLDriverConnection> Conn;
+    // The attach StartOpen began, and its outcome once joined.
+    std::thread Worker;
+    bool Started = false;
+    TConnectParams StartedParams;
+    std::shared_ptr<TSQLDriverConnection> StartedConn;
+    TDriverError StartedError;
 };
 
 TSQLConnection::TSQLConnection() : d(std::make_unique<Impl>()) {}
 
-TSQLConnection::~TSQLConnection() = default;
+TSQLConnection::~TSQLConnection()
+{
+    joinStarted();
+    d->StartedConn.reset();
+    d->Conn.reset();
+}
+
+void TSQLConnection::joinStarted()
+{
+    if (d->Worker.joinable())
+        d->Worker.join();
+}
 
 QString TSQLConnection::ParamValue(const QString& name) const
 {
@@ -72,9 +106,16 @@ void TSQLConnection::SetParamValue(const QString& name, const QString& value)
     Params.append(name + '=' + value);
 }
 
-bool TSQLConnection::Connected() const { return d->Conn != nullptr; }
+bool TSQLConnection::Connected() const { return d->Conn && d->Conn->Alive(); }
 
-void TSQLConnection::Close() { d->Conn.reset(); }
+void TSQLConnection::Close()
+{
+    // A started attach that Open never took is dropped with the connection.
+    joinStarted();
+    d->Started = false;
+    d->StartedConn.reset();
+    d->Conn.reset();
+}
 
 void TSQLConnection::loadDriver()
 {
@@ -95,12 +136,43 @@ void TSQLConnection::loadDriver()
         throw EDatabaseError(QStringLiteral("Unable to load the database client library: %1")
                                  .arg(QString::fromLocal8Bit(error.Message.c_str())));
     d->Driver.reset(driver);
+    ReclaimQuitSignals(); // the client library may install handlers as it loads
+}
+
+TConnectParams TSQLConnection::connectParams() const
+{
+    TConnectParams p;
+    p.Database = local8(ParamValue(QStringLiteral("Database")));
+    p.User = EncodeCp1252(ParamValue(QStringLiteral("User_Name"))).toStdString();
+    p.Password = EncodeCp1252(ParamValue(QStringLiteral("Password"))).toStdString();
+    p.Role = EncodeCp1252(ParamValue(QStringLiteral("RoleName"))).toStdString();
+    bool ok = false;
+    const int dialect = ParamValue(QStringLiteral("SQLDialect")).toInt(&ok);
+    p.Dialect = ok ? dialect : 1;
+    return p;
+}
+
+void TSQLConnection::StartOpen()
+{
+    if (Connected() || d->Started)
+        return;
+    try {
+        loadDriver();
+    } catch (const EDatabaseError&) {
+        return; // Open raises it in its place
+    }
+    d->Started = true;
+    d->StartedParams = connectParams();
+    d->Worker = std::thread([impl = d.get()] {
+        impl->StartedConn = Attach(*impl->Driver, impl->StartedParams, impl->StartedError);
+    });
 }
 
 void TSQLConnection::Open()
 {
     if (Connected())
         return;
+    d->Conn.reset(); // one whose engine or database went away
     loadDriver();
     const QString database = ParamValue(QStringLiteral("Database"));
     if (database.trimmed().isEmpty())
@@ -111,17 +183,17 @@ void TSQLConnection::Open()
     if (!file.isFile() || !file.isReadable())
         throw EDatabaseError(QStringLiteral("The database file %1 cannot be read").arg(database));
 
-    TConnectParams p;
-    p.Database = local8(database);
-    p.User = EncodeCp1252(ParamValue(QStringLiteral("User_Name"))).toStdString();
-    p.Password = EncodeCp1252(ParamValue(QStringLiteral("Password"))).toStdString();
-    p.Role = EncodeCp1252(ParamValue(QStringLiteral("RoleName"))).toStdString();
-    bool ok = false;
-    const int dialect = ParamValue(QStringLiteral("SQLDialect")).toInt(&ok);
-    p.Dialect = ok ? dialect : 1;
-
+    const TConnectParams p = connectParams();
     TDriverError error;
-    d->Conn = d->Driver->Connect(p, error);
+    joinStarted();
+    if (d->Started && d->StartedParams == p) {
+        d->Conn = std::move(d->StartedConn);
+        error = d->StartedError;
+    } else {
+        d->StartedConn.reset(); // settings changed since it started
+        d->Conn = Attach(*d->Driver, p, error);
+    }
+    d->Started = false;
     if (d->Conn)
         return;
     // The server's text never holds the password; the parameters are not quoted.

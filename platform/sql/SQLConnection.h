@@ -40,6 +40,7 @@ public:
 };
 
 class TSQLDriver; // the driver library's object, owned by the connection
+struct TConnectParams;
 
 // Platform file names of the configured libraries: "Dalvinex.dll" is
 // libDalvinex.so; "fbclient.dll" is libfbclient.so.2.
@@ -69,8 +70,13 @@ public:
     // Password, RoleName, SQLDialect); nothing when already open.
     // Raises EDatabaseError naming the library or file; never shows the password.
     void Open();
+    // Begins Open's attach on a worker thread, the driver loaded here first;
+    // the next Open with the same settings takes its outcome (the connection,
+    // or the error it raises there). Start-up builds its forms meanwhile.
+    void StartOpen();
     // Result sets still held stay readable until they are freed.
     void Close();
+    // False too once the engine or the database was shut down under it.
     bool Connected() const;
 
     // Runs one complete SELECT; reopens a closed connection with the same settings.
@@ -78,6 +84,8 @@ public:
 
 private:
     void loadDriver();
+    void joinStarted();
+    TConnectParams connectParams() const;
     struct Impl;
     std::unique_ptr<Impl> d;
 };

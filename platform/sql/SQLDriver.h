@@ -78,6 +78,8 @@ public:
     virtual ~TSQLDriverConnection() = default;
     // Prepares and opens a SELECT; null on failure with error set.
     virtual std::unique_ptr<TSQLCursor> Query(const std::string& sql, TDriverError& error) = 0;
+    // False once the engine or the database was shut down under it, or its link broke.
+    virtual bool Alive() const = 0;
 };
 
 class TSQLDriver {

@@ -1,6 +1,7 @@
 #include "tools/mkdb/MkDb.h"
 
 #include "driver/FbClient.h"
+#include "platform/core/QuitSignals.h"
 #include "driver/FbStatus.h"
 #include "platform/core/Cp1252.h"
 
@@ -133,6 +134,7 @@ IMaster* client()
 {
     std::string why;
     IMaster* master = fb::LoadClient("libfbclient.so.2", why);
+    ReclaimQuitSignals();
     if (!master)
         throw Error(why);
     return master;
@@ -158,6 +160,7 @@ IAttachment* attach(IMaster* master, const std::string& path, bool create, const
         : prov->attachDatabase(st, path.c_str(), dpb->getBufferLength(st), dpb->getBuffer(st));
     dpb->dispose();
     prov->release();
+    ReclaimQuitSignals(); // the engine loaded: the tool's own handling of signals again
     std::string error;
     if (st->failed())
         error = fb::StatusText(master, st);

@@ -1,4 +1,5 @@
 // mkdb: creates a dialect-1 Firebird database from SQL script files.
+#include "platform/core/QuitSignals.h"
 #include "tools/mkdb/MkDb.h"
 
 #include <cstdio>
@@ -8,6 +9,8 @@
 
 int main(int argc, char** argv)
 {
+    // Ended at once by a signal, also once the engine has loaded.
+    veq::TakeQuitSignals(veq::TQuitSignals::Default);
     veq::mkdb::Options options;
     std::string out;
     std::vector<std::string> files;

@@ -6,12 +6,15 @@
 // for the template's parameter items 0, 1, ...
 #include "platform/core/Exception.h"
 #include "platform/core/Paths.h"
+#include "platform/core/QuitSignals.h"
 #include "platform/report/VCLReport.h"
+#include "platform/ui/QuitOnSignal.h"
 #include "shell/uDataModule.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -32,6 +35,13 @@ int main(int argc, char** argv)
     if (!preview && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A signal closes the preview and ends the run with the database detached;
+    // writing a PDF runs no event loop, so there it ends the process at once.
+    std::unique_ptr<veq::TQuitOnSignal> quit;
+    if (preview)
+        quit = std::make_unique<veq::TQuitOnSignal>();
+    else
+        veq::TakeQuitSignals(veq::TQuitSignals::Default);
 
     QStringList args = app.arguments().mid(1);
     args.removeAll(QStringLiteral("--preview"));
@@ -69,7 +79,8 @@ int main(int argc, char** argv)
         for (size_t i = 0; i < params.size(); ++i)
             report.Params().Items(int(i)).Value = params[i];
         if (preview) {
-            report.Execute();
+            if (!quit->Requested())
+                report.Execute();
         } else {
             const int pages = report.SaveToPDF(out);
             std::printf("%s: %d page%s\n", qPrintable(out), pages, pages == 1 ? "" : "s");

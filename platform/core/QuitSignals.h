@@ -1,0 +1,24 @@
+#pragma once
+// SIGTERM, SIGINT and SIGHUP for the program, not for the database engine.
+// The embedded engine installs handlers of its own for some of them when it
+// loads (and then keeps the process running after shutting itself down), so
+// the connection calls ReclaimQuitSignals after loading it.
+
+namespace veq {
+
+enum class TQuitSignals {
+    Notify,  // each signal is written to a pipe the event loop watches (QuitSignalFd)
+    Default, // the system's default action: the process ends at once
+};
+
+// Takes the three signals for the program with the given handling.
+void TakeQuitSignals(TQuitSignals how);
+// Installs the program's handling again over whatever a library installed
+// since; nothing when the program never took the signals.
+void ReclaimQuitSignals();
+// Read end of the pipe of Notify: one byte, the signal number, per signal.
+int QuitSignalFd();
+// Whether one of the signals has arrived since TakeQuitSignals.
+bool QuitSignalled();
+
+} // namespace veq
