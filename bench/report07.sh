@@ -18,8 +18,10 @@ for _ in 1 2 3 4 5; do
   times+=("$(echo "$end - $start" | bc -l)")
 done
 median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
+# The password goes in the environment: unlike the command line, only its owner can read that.
 rows=$(echo "select count(*) from balancesgral where ciaid = $cia;" |
-       isql-fb -q -u sysdba -p pinecrest "$BUILD_DIR/deploy/Datos/Data.fdb" 2>/dev/null | awk 'NF==1 && $1 ~ /^[0-9]+$/ {print $1}')
+       ISC_USER=sysdba ISC_PASSWORD=pinecrest \
+       isql-fb -q "$BUILD_DIR/deploy/Datos/Data.fdb" 2>/dev/null | awk 'NF==1 && $1 ~ /^[0-9]+$/ {print $1}')
 pages=$(pdfinfo "$out" | awk '/^Pages:/ {print $2}')
 printf 'report 07, company %s: %s balance rows, %s pages\n' "$cia" "$rows" "$pages"
 printf 'runs: %s\n' "${times[*]}"

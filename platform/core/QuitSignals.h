@@ -1,8 +1,9 @@
 #pragma once
 // SIGTERM, SIGINT and SIGHUP for the program, not for the database engine.
-// The embedded engine installs handlers of its own for some of them when it
-// loads (and then keeps the process running after shutting itself down), so
-// the connection calls ReclaimQuitSignals after loading it.
+// At its first attach the embedded engine installs handlers of its own for
+// SIGTERM and SIGINT where the program has none, then shuts itself down on
+// them and keeps the process running; the connection calls ReclaimQuitSignals
+// after loading and attaching, so the program's handling holds either way.
 
 namespace veq {
 
