@@ -1,6 +1,8 @@
-// Start-up to the first painted main window, as a whole process: runs itself
-// five times as a child on the sample deployment, each child creates every
-// form as the viewer does and reports when the main window has painted.
+// Start-up to the first painted main window, as a whole process, against a
+// bare Qt main window in the same run: runs itself as a child, alternately as
+// the viewer on the sample deployment (every form created as the viewer does)
+// and as an empty QMainWindow; each child reports when its window has painted.
+//   bench_startup [runs]   (QT_QPA_PLATFORM=offscreen for the figures)
 #include "platform/core/Paths.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -8,38 +10,79 @@
 #include "shell/uFrmMain.h"
 
 #include <QElapsedTimer>
+#include <QMainWindow>
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
 
 class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QObject* window) : FWindow(window) {}
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched == FrmMain) {
+        if (event->type() == QEvent::Paint && watched == FWindow) {
             std::printf("painted\n");
             std::fflush(stdout);
             std::_Exit(0);
         }
         return false;
     }
+
+private:
+    QObject* FWindow;
 };
 
-int Child(int argc, char** argv)
+int Viewer(int argc, char** argv)
 {
     veq::TApplication app(argc, argv);
     veq::InsertFontSubstitutes();
     veq::SetProgramFile(QStringLiteral(VEQ_DEPLOY_DIR "/VeqViewer"));
     veq::MessageRecorder quiet; // a start-up message would otherwise wait for a click
     CrearFormularios();
-    FirstPaint filter;
+    FirstPaint filter(FrmMain);
     FrmMain->installEventFilter(&filter);
     FrmMain->show();
     return app.exec();
+}
+
+int Bare(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    FirstPaint filter(&window);
+    window.installEventFilter(&filter);
+    window.resize(800, 600);
+    window.show();
+    return app.exec();
+}
+
+// Milliseconds from starting the child to its first paint; negative on failure.
+double Run(const char* self, const char* mode)
+{
+    QProcess child;
+    QElapsedTimer t;
+    t.start();
+    child.start(QString::fromLocal8Bit(self), {QString::fromLatin1(mode)});
+    if (!child.waitForReadyRead(30000) || !child.readLine().startsWith("painted")) {
+        std::fprintf(stderr, "%s child did not paint: %s\n", mode, child.readAllStandardError().constData());
+        return -1;
+    }
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    child.waitForFinished();
+    return ms;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 } // namespace
@@ -47,22 +90,21 @@ int Child(int argc, char** argv)
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::string(argv[1]) == "--child")
-        return Child(argc, argv);
-    std::vector<double> ms;
-    for (int i = 0; i < 5; ++i) {
-        QProcess child;
-        QElapsedTimer t;
-        t.start();
-        child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--child")});
-        if (!child.waitForReadyRead(30000) || !child.readLine().startsWith("painted")) {
-            std::fprintf(stderr, "child did not paint: %s\n", child.readAllStandardError().constData());
+        return Viewer(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "--bare")
+        return Bare(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) | 1 : 9; // odd: a true median
+    std::vector<double> ours, bare;
+    for (int i = 0; i < runs; ++i) {
+        ours.push_back(Run(argv[0], "--child"));
+        bare.push_back(Run(argv[0], "--bare"));
+        if (ours.back() < 0 || bare.back() < 0)
             return 1;
-        }
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-        child.waitForFinished();
-        std::printf("run %d: %.1f ms\n", i + 1, ms.back());
+        std::printf("run %d: viewer %.1f ms, bare window %.1f ms\n", i + 1, ours.back(), bare.back());
     }
-    std::sort(ms.begin(), ms.end());
-    std::printf("start-up to first paint, median of 5: %.1f ms\n", ms[2]);
+    const double a = Median(ours), b = Median(bare);
+    std::printf("start-up to first paint, median of %d: %.1f ms\n", runs, a);
+    std::printf("bare main window to first paint, median of %d: %.1f ms\n", runs, b);
+    std::printf("startup-vs-bare: %.2f\n", a / b);
     return 0;
 }
