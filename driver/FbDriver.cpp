@@ -6,6 +6,7 @@
 #include <firebird/Interface.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 
 using namespace Firebird;
@@ -16,10 +17,17 @@ namespace {
 // Set once the engine of this process has been shut down (by fb_shutdown,
 // whoever called it): no attachment of it is usable from then on.
 std::atomic<bool> engineDown{false};
+// The engine took a signal for itself: its handler runs during its first
+// attach, before the program's are back in place.
+std::atomic<bool> downBySignal{false};
 
-int onEngineShutdown(int, int, void*)
+int onEngineShutdown(int reason, int, void*)
 {
     engineDown = true;
+    if (reason == fb_shutrsn_signal) {
+        downBySignal = true;
+        raise(SIGTERM); // reaches the program when its handler is back already
+    }
     return 0;
 }
 
@@ -245,6 +253,8 @@ Cursor::~Cursor()
 class Driver final : public TSQLDriver {
 public:
     explicit Driver(IMaster* master) : FMaster(master) {}
+
+    bool StoppedBySignal() const override { return downBySignal; }
 
     std::shared_ptr<TSQLDriverConnection> Connect(const TConnectParams& p, TDriverError& error) override
     {

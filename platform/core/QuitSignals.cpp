@@ -26,12 +26,24 @@ void onSignal(int sig)
     errno = saved;
 }
 
+// The default action, from a handler of our own: the engine leaves a handler
+// it finds in place, but takes a signal left at SIG_DFL for itself.
+void onSignalDefault(int sig)
+{
+    signalled = 1;
+    struct sigaction act = {};
+    sigemptyset(&act.sa_mask);
+    act.sa_handler = SIG_DFL;
+    sigaction(sig, &act, nullptr);
+    raise(sig);
+}
+
 void install(TQuitSignals how)
 {
     struct sigaction act = {};
     sigemptyset(&act.sa_mask);
     act.sa_flags = SA_RESTART;
-    act.sa_handler = how == TQuitSignals::Notify ? onSignal : SIG_DFL;
+    act.sa_handler = how == TQuitSignals::Notify ? onSignal : onSignalDefault;
     for (int sig : kSignals)
         sigaction(sig, &act, nullptr);
 }

@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
+#include <csignal>
 #include <dlfcn.h>
 #include <thread>
 
@@ -30,11 +32,15 @@ bool operator==(const TConnectParams& a, const TConnectParams& b)
 }
 
 // Attaches; the engine loads at the first attach and takes the program's
-// signals, which are given back to the program here.
+// signals, which are given back to the program here. A signal that came
+// meanwhile stopped the engine instead of reaching the program: it is passed on.
 std::shared_ptr<TSQLDriverConnection> Attach(TSQLDriver& driver, const TConnectParams& p, TDriverError& error)
 {
     auto conn = driver.Connect(p, error);
     ReclaimQuitSignals();
+    static std::atomic<bool> passedOn{false};
+    if (driver.StoppedBySignal() && !passedOn.exchange(true))
+        raise(SIGTERM);
     return conn;
 }
 

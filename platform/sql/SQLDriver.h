@@ -87,6 +87,8 @@ public:
     virtual ~TSQLDriver() = default;
     // Null on failure with error set. Cursors keep their attachment alive.
     virtual std::shared_ptr<TSQLDriverConnection> Connect(const TConnectParams& params, TDriverError& error) = 0;
+    // Whether the engine shut itself down on a signal that it took for itself.
+    virtual bool StoppedBySignal() const = 0;
 };
 
 } // namespace veq

@@ -72,7 +72,7 @@ TEST_F(Engine, SignalsReachTheProgramAloneOnceTheEngineHasLoaded)
     EXPECT_FALSE(conn.Execute("select count(*) from t")->Eof());
 }
 
-TEST_F(Engine, AConnectionWhoseEngineWasShutDownIsNoLongerConnected)
+TEST_F(Engine, AnEngineShutDownIsNoticedAndItsSignalPassedOn)
 {
     conn.Open();
     auto held = conn.Execute("select a from t");
@@ -90,6 +90,11 @@ TEST_F(Engine, AConnectionWhoseEngineWasShutDownIsNoLongerConnected)
     provider->release();
 
     EXPECT_FALSE(conn.Connected());
+    // Shut down as the engine's own signal handler does: the signal is passed on.
+    QThread::msleep(200);
+    char byte = 0;
+    EXPECT_EQ(read(QuitSignalFd(), &byte, 1), 1);
+    EXPECT_EQ(byte, SIGTERM);
     try {
         conn.Execute("select a from t");
         FAIL() << "a query on a shut engine must fail";

@@ -41,11 +41,26 @@ bool WaitIdle(const QProcess& child, bool engine)
     return false;
 }
 
+// Waits until the engine library is mapped: its first attach is under way,
+// with the engine's own signal handlers installed until it returns.
+bool WaitEngineLoading(const QProcess& child)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 60000 && child.state() == QProcess::Running) {
+        if (ReadProc(child.processId(), "maps").contains("libEngine12.so"))
+            return true;
+        QThread::usleep(2000);
+    }
+    return false;
+}
+
 struct Caso {
     const char* nombre;
     int senal;
     bool engine; // the engine loads in this case
     std::function<void(Despliegue&)> preparar;
+    bool alCargar = false; // sent while the engine loads rather than once idle
 };
 
 class SenalesTest : public ::testing::Test {
@@ -53,10 +68,11 @@ protected:
     static void SetUpTestSuite() { veq::test::UseDeployedDriver(); }
 
     // Sends the signal once the child is idle; it must end at once, cleanly.
-    static void Terminar(QProcess& child, int senal, bool engine)
+    static void Terminar(QProcess& child, int senal, bool engine, bool alCargar = false)
     {
         ASSERT_TRUE(child.waitForStarted());
-        ASSERT_TRUE(WaitIdle(child, engine)) << child.readAllStandardError().toStdString();
+        ASSERT_TRUE(alCargar ? WaitEngineLoading(child) : WaitIdle(child, engine))
+            << child.readAllStandardError().toStdString();
         QElapsedTimer t;
         t.start();
         ::kill(pid_t(child.processId()), senal);
@@ -82,6 +98,8 @@ TEST_F(SenalesTest, TheViewerEndsWithStatusZero)
          [](Despliegue& d) { d.Escribir("VeqViewer.Veq", "no es un documento"); }},
         {"error dialog up, no database", SIGINT, true, [](Despliegue& d) { d.Borrar("Datos/Data.fdb"); }},
         {"error dialog up, no driver", SIGHUP, false, [](Despliegue& d) { d.Borrar("libDalvinex.so"); }},
+        // The engine takes this one and shuts down; it is passed on to the program.
+        {"while the engine loads", SIGTERM, true, {}, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.nombre) + ", signal " + std::to_string(c.senal));
@@ -95,7 +113,7 @@ TEST_F(SenalesTest, TheViewerEndsWithStatusZero)
             c.preparar(d);
         QProcess viewer;
         viewer.start(d.Ruta("VeqViewer"), {});
-        Terminar(viewer, c.senal, c.engine);
+        Terminar(viewer, c.senal, c.engine, c.alCargar);
     }
 }
 
