@@ -8,11 +8,17 @@
 
 namespace veq {
 
-TJvOutlookSplitter::TJvOutlookSplitter(QWidget* parent)
-    : QWidget(parent), FColorFrom(QColor(0xC6, 0xC3, 0xC6)), FColorTo(QColor(0x8C, 0x8E, 0x8C))
+TJvOutlookSplitter::TJvOutlookSplitter(QWidget* parent, Qt::Orientation orientation)
+    : QWidget(parent), FColorFrom(QColor(0xC6, 0xC3, 0xC6)), FColorTo(QColor(0x8C, 0x8E, 0x8C)),
+      FOrientation(orientation)
 {
-    setFixedWidth(7);
-    setCursor(Qt::SizeHorCursor);
+    if (FOrientation == Qt::Vertical) {
+        setFixedWidth(7);
+        setCursor(Qt::SizeHorCursor);
+    } else {
+        setFixedHeight(7);
+        setCursor(Qt::SizeVerCursor);
+    }
 }
 
 void TJvOutlookSplitter::SetColors(const QColor& from, const QColor& to)
@@ -41,15 +47,16 @@ void TJvOutlookSplitter::TakeStyle()
 void TJvOutlookSplitter::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    QLinearGradient g(rect().topLeft(), rect().topRight());
+    const bool upright = FOrientation == Qt::Vertical;
+    QLinearGradient g(rect().topLeft(), upright ? rect().topRight() : rect().bottomLeft());
     g.setColorAt(0, FColorFrom);
     g.setColorAt(1, FColorTo);
     p.fillRect(rect(), g);
     // A short grip in the middle.
     p.setPen(FColorTo.darker(140));
-    const int cy = height() / 2;
-    for (int dy = -8; dy <= 8; dy += 4)
-        p.drawPoint(width() / 2, cy + dy);
+    const QPoint centro = rect().center();
+    for (int d = -8; d <= 8; d += 4)
+        p.drawPoint(upright ? centro + QPoint(0, d) : centro + QPoint(d, 0));
 }
 
 void TJvOutlookSplitter::mousePressEvent(QMouseEvent* e)
@@ -57,18 +64,27 @@ void TJvOutlookSplitter::mousePressEvent(QMouseEvent* e)
     if (e->button() != Qt::LeftButton || !FControl)
         return;
     FDragging = true;
-    FStartX = int(e->globalPosition().x());
-    FStartWidth = FControl->width();
+    const bool upright = FOrientation == Qt::Vertical;
+    FStartX = int(upright ? e->globalPosition().x() : e->globalPosition().y());
+    FStartWidth = upright ? FControl->width() : FControl->height();
 }
 
 void TJvOutlookSplitter::mouseMoveEvent(QMouseEvent* e)
 {
     if (!FDragging || !FControl)
         return;
-    int w = FStartWidth + int(e->globalPosition().x()) - FStartX;
+    if (FOrientation == Qt::Vertical) {
+        int w = FStartWidth + int(e->globalPosition().x()) - FStartX;
+        if (parentWidget())
+            w = qMin(w, parentWidget()->width() - width() - MinSize);
+        FControl->setFixedWidth(qMax(MinSize, w));
+        return;
+    }
+    // the control lies below: dragging up makes it taller
+    int h = FStartWidth - (int(e->globalPosition().y()) - FStartX);
     if (parentWidget())
-        w = qMin(w, parentWidget()->width() - width() - MinSize);
-    FControl->setFixedWidth(qMax(MinSize, w));
+        h = qMin(h, parentWidget()->height() - height() - MinSize);
+    FControl->setFixedHeight(qMax(MinSize, h));
 }
 
 void TJvOutlookSplitter::mouseReleaseEvent(QMouseEvent*) { FDragging = false; }

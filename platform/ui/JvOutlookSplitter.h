@@ -1,6 +1,7 @@
 #pragma once
-// The vertical bar right of the navigation pane: painted in the splitter
-// gradient, dragging it resizes the control on its left.
+// The bar between two controls, painted in the splitter gradient: upright,
+// dragging it resizes the control on its left (the navigation pane); lying,
+// dragging it resizes the control below it.
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -12,7 +13,7 @@ class TJvNavPaneStyleManager;
 class TJvOutlookSplitter : public QWidget {
     Q_OBJECT
 public:
-    explicit TJvOutlookSplitter(QWidget* parent = nullptr);
+    explicit TJvOutlookSplitter(QWidget* parent = nullptr, Qt::Orientation orientation = Qt::Vertical);
 
     // The control whose width the drag changes.
     void SetControl(QWidget* control) { FControl = control; }
@@ -36,6 +37,7 @@ private:
     QPointer<TJvNavPaneStyleManager> FStyleManager;
     QColor FColorFrom;
     QColor FColorTo;
+    Qt::Orientation FOrientation;
     bool FDragging = false;
     int FStartX = 0;
     int FStartWidth = 0;
