@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTreeWidget>
+#include <limits>
 
 TFrmCirculares* FrmCirculares = nullptr;
 
@@ -92,6 +93,7 @@ TFrmCirculares::TFrmCirculares(QWidget* parent)
     edtFiltro = new QLineEdit(cuerpo);
     edtFiltro->setObjectName(QStringLiteral("edtFiltro"));
     edtFiltro->setEnabled(false);
+    edtFiltro->setMaxLength(std::numeric_limits<int>::max());
     anclas->Colocar(edtFiltro, QRect(168, 34, 513, 21), veq::akLeft | veq::akTop | veq::akRight);
 
     Label3 = new QLabel(QStringLiteral("Utilice asteriscos (*) antes y después de cada palabra a buscar"), cuerpo);
