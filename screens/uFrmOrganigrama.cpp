@@ -40,6 +40,9 @@ QToolButton* nuevoBoton(QWidget* parent, const char* nombre, const QString& text
     return b;
 }
 
+// Levels of the chart shown open (see MostrarOrganigrama).
+constexpr int kNivelesAbiertos = 1000;
+
 QFont Verdana16()
 {
     QFont f(QStringLiteral("Verdana"));
@@ -150,16 +153,22 @@ void TFrmOrganigrama::SetAspecto(TAspecto Aspecto)
 
 void TFrmOrganigrama::BorrarNodos()
 {
-    // Items free their children recursively: detach every level first, so
-    // that a deep chart does not deepen the stack.
-    std::vector<QTreeWidgetItem*> nodos;
-    for (QTreeWidgetItem* n : jvTVOrganigrama->invisibleRootItem()->takeChildren())
-        nodos.push_back(n);
-    for (size_t i = 0; i < nodos.size(); ++i)
-        for (QTreeWidgetItem* hijo : nodos[i]->takeChildren())
-            nodos.push_back(hijo);
-    for (QTreeWidgetItem* n : nodos)
-        delete n;
+    // Items free their children recursively: take the tree off the view in one
+    // step, then free every node after its children, each first child first
+    // (so that it leaves its parent's list at the front), without recursion.
+    std::vector<QTreeWidgetItem*> pila;
+    for (QTreeWidgetItem* raiz : jvTVOrganigrama->invisibleRootItem()->takeChildren()) {
+        pila.push_back(raiz);
+        while (!pila.empty()) {
+            QTreeWidgetItem* n = pila.back();
+            if (n->childCount() > 0) {
+                pila.push_back(n->child(0));
+            } else {
+                delete n;
+                pila.pop_back();
+            }
+        }
+    }
 }
 
 void TFrmOrganigrama::MostrarOrganigrama(TOrganigramaApp* Primero)
@@ -173,16 +182,20 @@ void TFrmOrganigrama::MostrarOrganigrama(TOrganigramaApp* Primero)
         FArchivos = nullptr;
     }
     AgregarNodos(nullptr, Primero, true);
-    // top down, each node before its children
-    std::vector<QTreeWidgetItem*> pendientes;
+    // top down, each node before its children. The view lays out expanded
+    // levels recursively, so levels past kNivelesAbiertos stay closed: no real
+    // chart reaches them, and a pathological one cannot exhaust the stack.
+    std::vector<std::pair<QTreeWidgetItem*, int>> pendientes;
     for (int i = jvTVOrganigrama->topLevelItemCount() - 1; i >= 0; --i)
-        pendientes.push_back(jvTVOrganigrama->topLevelItem(i));
+        pendientes.emplace_back(jvTVOrganigrama->topLevelItem(i), 1);
     while (!pendientes.empty()) {
-        QTreeWidgetItem* n = pendientes.back();
+        const auto [n, nivel] = pendientes.back();
         pendientes.pop_back();
+        if (nivel > kNivelesAbiertos || n->childCount() == 0)
+            continue;
         n->setExpanded(true);
         for (int i = n->childCount() - 1; i >= 0; --i)
-            pendientes.push_back(n->child(i));
+            pendientes.emplace_back(n->child(i), nivel + 1);
     }
 }
 
