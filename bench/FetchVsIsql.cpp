@@ -1,9 +1,9 @@
 // Reads every row of a one-million-row balancesgral, all columns as text,
 // through the connection, and the same table with isql-fb into /dev/null.
 // Prints the ratio of the two times last: "fetch-vs-isql: R" (ours / isql's).
+#include "BalancesDb.h"
 #include "platform/core/Paths.h"
 #include "platform/sql/SQLConnection.h"
-#include "tools/mkdb/MkDb.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,31 +14,7 @@
 
 namespace {
 
-const int kRows = 1000000;
-
-QString Database()
-{
-    const QString path = QStringLiteral(VEQ_BENCH_DIR "/balances1m.fdb");
-    if (QFile::exists(path))
-        return path;
-    std::printf("building %s ...\n", qPrintable(path));
-    std::fflush(stdout);
-    const std::string schema = veq::mkdb::ReadScript(VEQ_SOURCE_DIR "/sample/db/schema.sql");
-    const std::string rows =
-        "set term ^ ;\n"
-        "execute block as declare i integer = 0; begin\n"
-        "  while (i < " + std::to_string(kRows) + ") do begin\n"
-        "    insert into balancesgral values (:i / 200 + 1, 'C' || mod(:i, 997), :i, mod(:i, 5) + 1,\n"
-        "      'Concepto de la cuenta número ' || :i, :i * 1.37 - 50000);\n"
-        "    i = i + 1;\n"
-        "  end\n"
-        "end^\n"
-        "set term ; ^\n";
-    veq::mkdb::Options options;
-    options.ReadOnly = true;
-    veq::mkdb::CreateDatabase(path.toStdString(), {schema, rows}, options);
-    return path;
-}
+const int kRows = bench::kBalanceRows;
 
 double OurSeconds(veq::TSQLConnection& conn, long long& chars)
 {
@@ -82,7 +58,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     veq::SetProgramFile(QStringLiteral(VEQ_DEPLOY_DIR "/VeqViewer"));
-    const QString db = Database();
+    const QString db = bench::BalancesDb(QStringLiteral("balances1m.fdb"), ":i / 200 + 1");
     veq::TSQLConnection conn;
     conn.LibraryName = QStringLiteral("Dalvinex.dll");
     conn.GetDriverFunc = QStringLiteral("getSQLDriverINTERBASE");
