@@ -215,7 +215,8 @@ void TFrmMain::CrearPaginas()
     for (TMenuApp* e = FMemorias->Menu; e; e = e->Siguiente) {
         auto* pagina = new veq::TJvNavPanelPage(this);
         pagina->SetCaption(e->Descripcion);
-        pagina->OnClick = [this](QObject* sender) { NavPanelPageClick(sender); };
+        // a screen's loading may fail: the error dialog shows it
+        pagina->OnClick = [this](QObject* sender) { veq::RunGuarded([&] { NavPanelPageClick(sender); }); };
         pagina->Tag = e->Id;
         // A page icon is loaded without an existence check: a missing one ends the step.
         pagina->ImageIndex = ImageList->Add(veq::LoadIconFile(veq::ProgramSubPath(QStringLiteral("Iconos"), e->Icono)));
@@ -224,7 +225,7 @@ void TFrmMain::CrearPaginas()
         auto* arbol = new veq::TTreeView(pagina);
         pagina->layout()->addWidget(arbol);
         arbol->SetImages(ImageList);
-        arbol->OnDblClick = [this](QObject* sender) { TreeViewDblClick(sender); };
+        arbol->OnDblClick = [this](QObject* sender) { veq::RunGuarded([&] { TreeViewDblClick(sender); }); };
         arbol->setFont(Fuente(arbol->font(), fuente.Fuente, fuente.Size));
         CargarSubMenu(arbol, nullptr, e->Hijos);
         if (arbol->topLevelItemCount() == 0)

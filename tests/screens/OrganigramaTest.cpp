@@ -1,14 +1,23 @@
 // The organisation chart screen over a chart in memory and icons in a fixture
 // deployment's Iconos folder.
+#include "../shell/Despliegue.h"
+
 #include "components/ImageList.h"
 #include "components/dxButton.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Paths.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/JvNavigationPane.h"
 #include "platform/ui/TreeView.h"
 #include "screens/uFrmOrganigrama.h"
+#include "shell/uFormularios.h"
+#include "shell/uFrmMain.h"
 #include "shell/uManejoPunteros.h"
+#include "tests/db/DbFixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -197,4 +206,39 @@ TEST_F(Organigrama, AChartFiftyThousandLevelsDeepIsBuiltShownAndFreed)
     s.MostrarOrganigrama(a);
     EXPECT_EQ(Archivos().size(), 5);
     Liberar(hondo);
+}
+
+// Through the main window: the chart's action with an icon missing.
+TEST(OrganigramaAccion, AMissingIconShowsTheErrorAndLeavesTheScreenHidden)
+{
+    Despliegue d;
+    d.Escribir("VeqViewer.Veq",
+               "<VeqBuilder><Aplicacion><DatosAplicacion TituloAplicacion=\"Visor\">"
+               "<Cabecera TituloPrincipal=\"Super\" TituloSecundario=\"Info\" Icono=\"glifo.png\"/>"
+               "<DirectoriosArchivos ImagenFondo=\"fondo.png\"/>"
+               "<MenuDeAplicacion><Item Descripcion=\"Organismo\" Id=\"5\" Icono=\"pagina.ico\"><SubMenu>"
+               "<Item Descripcion=\"Estructura\" Id=\"51\" Icono=\"nodo.ico\"/></SubMenu></Item></MenuDeAplicacion>"
+               "<AccionesMenu><A IdItem=\"51\" TipoAccion=\"13\" Categoria=\"0\" Archivo=\"\"/></AccionesMenu>"
+               "<Organigrama><Nodo Descripcion=\"Directorio\" Icono=\"C:\\Veq\\nodo.ico\" Id=\"1\" ImageIndex=\"0\" "
+               "InformacionAdicional=\"Conduce\"><SubMenu><Nodo Descripcion=\"Gerencia\" Icono=\"falta.ico\" Id=\"2\" "
+               "ImageIndex=\"0\" InformacionAdicional=\"\"/></SubMenu></Nodo></Organigrama>"
+               "</DatosAplicacion></Aplicacion></VeqBuilder>");
+    QFile::link(test::DeployFolder() + "/libDalvinex.so", d.Ruta("libDalvinex.so"));
+    test::BuildDatabase(d.Ruta("Datos/Data.fdb"), {"create table t (n integer);"}, true);
+    MessageRecorder said;
+    CrearFormularios();
+    FrmMain->show();
+    ASSERT_TRUE(said.texts().empty()) << said.texts()[0].toStdString();
+    auto* arbol = FrmMain->JvNavigationPane->Page(0)->findChild<TTreeView*>();
+    arbol->setCurrentItem(arbol->topLevelItem(0));
+    QTest::mouseDClick(arbol->viewport(), Qt::LeftButton, {}, QPoint(5, arbol->viewport()->height() - 3));
+
+    ASSERT_EQ(said.messages.size(), 1u);
+    EXPECT_EQ(said.messages[0].kind, TMsgDlgType::mtError);
+    EXPECT_TRUE(said.texts()[0].contains("falta.ico"));
+    EXPECT_EQ(FrmMain->FFormActivo, FrmOrganigrama);
+    EXPECT_FALSE(FrmOrganigrama->isVisible());
+    EXPECT_EQ(FrmOrganigrama->jvTVOrganigrama->topLevelItemCount(), 1);
+    EXPECT_EQ(FrmOrganigrama->JvgLabel1->text(), "Estructura");
+    LiberarFormularios();
 }
