@@ -229,8 +229,6 @@ std::unique_ptr<TSQLResultSet> TSQLConnection::Execute(const QString& sql)
         StatementRecorder->statements << sql;
     if (!Connected())
         Open();
-    if (OnTrace)
-        OnTrace(sql);
     TDriverError error;
     auto cursor = d->Conn->Query(EncodeCp1252(sql).toStdString(), error);
     if (!cursor)

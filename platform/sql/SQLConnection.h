@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -82,8 +81,6 @@ public:
 
     // Runs one complete SELECT; reopens a closed connection with the same settings.
     std::unique_ptr<TSQLResultSet> Execute(const QString& sql);
-    // Sees every statement text before it is sent (a monitor of the connection).
-    std::function<void(const QString& sql)> OnTrace;
 
 private:
     void loadDriver();

@@ -67,7 +67,6 @@ protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
-        DataModuleVeq->SQLConnection.OnTrace = [this](const QString& sql) { sent << sql; };
         s = new TFrmCirculares(&panel);
         panel.resize(688, 453);
         s->resize(688, 453);
@@ -77,7 +76,6 @@ protected:
     void TearDown() override
     {
         delete s;
-        DataModuleVeq->SQLConnection.OnTrace = nullptr;
         QLocale::setDefault(QLocale::c());
     }
 
@@ -117,7 +115,8 @@ protected:
     QWidget panel;
     TFrmCirculares* s = nullptr;
     MessageRecorder said;
-    QStringList sent;
+    SQLStatementRecorder recorder;
+    QStringList& sent = recorder.statements;
 };
 QTemporaryDir* Circulares::db = nullptr;
 

@@ -75,12 +75,10 @@ protected:
     }
     void SetUp() override
     {
-        DataModuleVeq->SQLConnection.OnTrace = [this](const QString& sql) { sent << sql; };
         s.resize(688, 453);
         s.FCiaId = 37;
         s.show();
     }
-    void TearDown() override { DataModuleVeq->SQLConnection.OnTrace = nullptr; }
 
     // Selects the table, types the name and clicks "&Exportar".
     void Exporta(const char* tabla, const QString& nombre)
@@ -102,7 +100,8 @@ protected:
     QTemporaryDir out;
     TFrmExportar s;
     MessageRecorder said;
-    QStringList sent;
+    SQLStatementRecorder recorder;
+    QStringList& sent = recorder.statements;
 };
 QTemporaryDir* Exportar::db = nullptr;
 
