@@ -1,8 +1,12 @@
 #include "screens/uFrmGrafico.h"
 
+#include "platform/ui/Chart.h"
+
 TFrmGrafico* FrmGrafico = nullptr;
 
-TFrmGrafico::TFrmGrafico(QWidget* owner) : QWidget(owner)
+TFrmGrafico::TFrmGrafico(QWidget* owner)
+    : TFrmVentanaGrafico(QStringLiteral("FrmGrafico"), veq::TChartKind::Pie, QSize(667, 537), owner)
 {
-    setObjectName(QStringLiteral("FrmGrafico"));
+    // the box starts ticked while the marks start hidden
+    Chart1->SetMarksVisible(false);
 }

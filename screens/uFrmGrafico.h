@@ -1,9 +1,8 @@
 #pragma once
 // Pie chart window of a concept's children.
-#include <QString>
-#include <QWidget>
+#include "screens/uVentanaGrafico.h"
 
-class TFrmGrafico : public QWidget {
+class TFrmGrafico : public TFrmVentanaGrafico {
     Q_OBJECT
 public:
     explicit TFrmGrafico(QWidget* owner = nullptr);

@@ -1,8 +1,10 @@
 #include "screens/uFrmGraficoBarras.h"
 
+#include "platform/ui/Chart.h"
+
 TFrmGraficoBarras* FrmGraficoBarras = nullptr;
 
-TFrmGraficoBarras::TFrmGraficoBarras(QWidget* owner) : QWidget(owner)
+TFrmGraficoBarras::TFrmGraficoBarras(QWidget* owner)
+    : TFrmVentanaGrafico(QStringLiteral("FrmGraficoBarras"), veq::TChartKind::Bar, QSize(664, 537), owner)
 {
-    setObjectName(QStringLiteral("FrmGraficoBarras"));
 }

@@ -1,9 +1,8 @@
 #pragma once
 // Bar chart window of a concept's children.
-#include <QString>
-#include <QWidget>
+#include "screens/uVentanaGrafico.h"
 
-class TFrmGraficoBarras : public QWidget {
+class TFrmGraficoBarras : public TFrmVentanaGrafico {
     Q_OBJECT
 public:
     explicit TFrmGraficoBarras(QWidget* owner = nullptr);

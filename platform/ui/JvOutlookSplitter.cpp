@@ -21,6 +21,16 @@ TJvOutlookSplitter::TJvOutlookSplitter(QWidget* parent, Qt::Orientation orientat
     }
 }
 
+void TJvOutlookSplitter::SetAlignTop(int height)
+{
+    FOrientation = Qt::Horizontal;
+    FControlAbove = true;
+    setMinimumWidth(0);
+    setMaximumWidth(QWIDGETSIZE_MAX);
+    setFixedHeight(height);
+    setCursor(Qt::SizeVerCursor);
+}
+
 void TJvOutlookSplitter::SetColors(const QColor& from, const QColor& to)
 {
     FColorFrom = from;
@@ -80,8 +90,9 @@ void TJvOutlookSplitter::mouseMoveEvent(QMouseEvent* e)
         FControl->setFixedWidth(qMax(MinSize, w));
         return;
     }
-    // the control lies below: dragging up makes it taller
-    int h = FStartWidth - (int(e->globalPosition().y()) - FStartX);
+    // a control below grows as the bar goes up, one above as it goes down
+    const int delta = int(e->globalPosition().y()) - FStartX;
+    int h = FStartWidth + (FControlAbove ? delta : -delta);
     if (parentWidget())
         h = qMin(h, parentWidget()->height() - height() - MinSize);
     FControl->setFixedHeight(qMax(MinSize, h));

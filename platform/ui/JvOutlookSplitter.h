@@ -1,7 +1,7 @@
 #pragma once
 // The bar between two controls, painted in the splitter gradient: upright,
 // dragging it resizes the control on its left (the navigation pane); lying,
-// dragging it resizes the control below it.
+// dragging it resizes the control below it, or above it after SetAlignTop.
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -17,6 +17,8 @@ public:
 
     // The control whose width the drag changes.
     void SetControl(QWidget* control) { FControl = control; }
+    // A lying bar of the given height whose drag changes the height of the control above it.
+    void SetAlignTop(int height);
     void SetColors(const QColor& from, const QColor& to);
     QColor ColorFrom() const { return FColorFrom; }
     QColor ColorTo() const { return FColorTo; }
@@ -38,6 +40,7 @@ private:
     QColor FColorFrom;
     QColor FColorTo;
     Qt::Orientation FOrientation;
+    bool FControlAbove = false;
     bool FDragging = false;
     int FStartX = 0;
     int FStartWidth = 0;

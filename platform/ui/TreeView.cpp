@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QIcon>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -95,6 +96,35 @@ void TTreeView::mouseDoubleClickEvent(QMouseEvent* event)
     QTreeWidget::mouseDoubleClickEvent(event);
     if (OnDblClick)
         OnDblClick(this);
+}
+
+void TTreeView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        if (RightClickSelect)
+            if (QTreeWidgetItem* node = itemAt(event->position().toPoint()))
+                setCurrentItem(node);
+        event->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void TTreeView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && OnClick)
+        RunGuarded([&] { OnClick(this); });
+}
+
+void TTreeView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!OnContextPopup) {
+        QTreeWidget::contextMenuEvent(event);
+        return;
+    }
+    RunGuarded([&] { OnContextPopup(this, viewport()->mapFromGlobal(event->globalPos())); });
+    event->accept();
 }
 
 } // namespace veq

@@ -26,10 +26,21 @@ public:
     void SetColor(const QColor& color);
 
     std::function<void(QObject* sender)> OnDblClick;
+    // A left click anywhere in the tree, after it has moved the selection;
+    // selecting with the keyboard does not reach it.
+    std::function<void(QObject* sender)> OnClick;
+    // The context menu was asked for (right click, menu key); `mousePos` is in
+    // the tree's coordinates.
+    std::function<void(QObject* sender, const QPoint& mousePos)> OnContextPopup;
+    // A right click selects the node under the pointer first.
+    bool RightClickSelect = false;
 
 protected:
     bool viewportEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     const TCustomImageList* FImages = nullptr;

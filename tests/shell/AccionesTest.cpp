@@ -56,7 +56,9 @@ const char* kEntidades =
     "insert into findicadores values (1, 'Indicadores de solvencia', 'Cobertura');\n"
     "insert into indicadores (ciaid, indicadorid, indicador1) values (120, 1, 1.5);\n"
     "insert into balancesgral values (120, 'A1', 1, 1, 'ACTIVO de ACME', 1000);\n"
-    "insert into cuentasramos values (120, 'C1', 1, 1, 'Primas de ACME', 2000);\n";
+    "insert into cuentasramos values (120, 'C1', 1, 1, 'Primas de ACME', 2000);\n"
+    "insert into framos values (1, 'Incendio');\n"
+    "insert into ramos values (120, 1, 1, 1, 'Primas', 5);\n";
 
 QByteArray Item(const char* descripcion, const char* id) { return QByteArray("<Item Descripcion=\"") + descripcion + "\" Id=\"" + id + "\"/>"; }
 QByteArray Accion(const char* id, const char* tipo, const char* categoria, const char* archivo = "")

@@ -1,0 +1,113 @@
+#pragma once
+// The chart of the chart windows: one pie or bar series of labelled values,
+// each point in the next colour of the palette, marks with the label and the
+// percentage of the total, and a legend that lists every point's label with its
+// value right-aligned. Drawn with Qt Charts; marks and legend are our own, so
+// that marks do not overlap where there is room to avoid it.
+#include <QColor>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class QChart;
+class QChartView;
+
+namespace veq {
+
+class TChartLegend;
+
+enum class TChartKind { Pie, Bar };
+
+class TChart : public QWidget {
+    Q_OBJECT
+public:
+    TChart(TChartKind kind, QWidget* parent = nullptr);
+    ~TChart() override;
+
+    TChartKind Kind() const { return FKind; }
+
+    // The series' two operations.
+    void Clear();
+    void Add(double value, const QString& label);
+
+    int Count() const { return int(FPoints.size()); }
+    double Value(int i) const { return FPoints[size_t(i)].Value; }
+    QString Label(int i) const { return FPoints[size_t(i)].Label; }
+    QColor PointColor(int i) const { return FPoints[size_t(i)].Color; }
+    // Label and percentage of the total of the absolute values ("Caja 12.5 %").
+    QString MarkText(int i) const;
+
+    bool MarksVisible() const { return FMarksVisible; }
+    void SetMarksVisible(bool value);
+    bool LegendVisible() const;
+    void SetLegendVisible(bool value);
+
+    // The title's lines; an empty list shows no title.
+    QStringList TitleText() const { return FTitle; }
+    void SetTitleText(const QStringList& lines);
+
+    // The legend's line of a point: its label and its value text.
+    QString LegendValueText(int i) const;
+    // Where the visible marks stand, in the chart view's coordinates (after layout).
+    std::vector<QRectF> MarkRects() const;
+    QChartView* View() const { return FView; }
+    TChartLegend* Legend() const { return FLegend; }
+
+    // The automatic colours, in the order points take them.
+    static const std::vector<QColor>& Palette();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Point {
+        double Value;
+        QString Label;
+        QColor Color;
+    };
+    void Rebuild();
+    void PlaceMarks();
+    void PlacePieMarks();
+    void PlaceBarMarks();
+    double AbsTotal() const;
+
+    TChartKind FKind;
+    QChart* FChart;
+    QChartView* FView;
+    TChartLegend* FLegend;
+    std::vector<Point> FPoints;
+    QStringList FTitle;
+    bool FMarksVisible = true;
+    struct Marks;
+    Marks* FMarks;
+};
+
+// The legend beside the chart: a framed box of rows, colour, label, value.
+class TChartLegend : public QWidget {
+    Q_OBJECT
+public:
+    explicit TChartLegend(QWidget* parent = nullptr);
+    struct Row {
+        QColor Color;
+        QString Label;
+        QString Value;
+    };
+    void SetRows(std::vector<Row> rows);
+    const std::vector<Row>& Rows() const { return FRows; }
+    QSize sizeHint() const override;
+    // The value texts' right edge and each row's box, for tests.
+    QRect RowRect(int i) const;
+    int ValueRight() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect Box() const;
+    std::vector<Row> FRows;
+};
+
+} // namespace veq

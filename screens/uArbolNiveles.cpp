@@ -1,0 +1,64 @@
+#include "screens/uArbolNiveles.h"
+
+#include "platform/core/Trim.h"
+#include "platform/report/ReportFormat.h"
+#include "platform/sql/SQLConnection.h"
+#include "platform/ui/TreeView.h"
+
+#include <QTreeWidgetItem>
+#include <cmath>
+
+double RedondearValor(double valor)
+{
+    if (!std::isfinite(valor))
+        return valor;
+    double entero = std::floor(valor);
+    const double resto = valor - entero;
+    if (resto > 0.5 || (resto == 0.5 && std::fmod(entero, 2.0) != 0))
+        entero += 1;
+    return entero == 0 ? 0.0 : entero; // no "-0"
+}
+
+QString FormatoValor(double valor) { return veq::FormatNumber(valor, QStringLiteral("#,##0.00")); }
+
+void CargarNivel(const TArbolNiveles& arbol, QTreeWidgetItem* padre, veq::TSQLResultSet& filas)
+{
+    veq::TField& nivel = filas.FieldByName(QStringLiteral("NIVEL"));
+    veq::TField& concepto = filas.FieldByName(QStringLiteral("CONCEPTO"));
+    veq::TField& valor = filas.FieldByName(QStringLiteral("VALOR"));
+    const int32_t L = nivel.AsInteger();
+    if (arbol.AlEmpezarNivel)
+        arbol.AlEmpezarNivel();
+    while (!filas.Eof()) {
+        void* dato = arbol.NuevoDato(L, RedondearValor(valor.AsFloat()));
+        QTreeWidgetItem* nodo = arbol.Arbol->AddNode(padre, veq::Trim(concepto.AsString()), -1, dato);
+        if (arbol.AlAgregar)
+            arbol.AlAgregar(nodo, filas);
+        filas.Next();
+        if (filas.Eof())
+            return;
+        if (nivel.AsInteger() > L) {
+            CargarNivel(arbol, nodo, filas);
+            if (filas.Eof())
+                return;
+        }
+        if (nivel.AsInteger() < L)
+            return;
+    }
+}
+
+void LiberarNodos(QTreeWidgetItem* nodo, const std::function<void(void*)>& liberar)
+{
+    if (!nodo)
+        return;
+    // along the siblings by position: a long flat level must not recurse
+    QTreeWidgetItem* padre = nodo->parent();
+    QTreeWidget* arbol = nodo->treeWidget();
+    const int total = padre ? padre->childCount() : arbol->topLevelItemCount();
+    for (int i = padre ? padre->indexOfChild(nodo) : arbol->indexOfTopLevelItem(nodo); i < total; ++i) {
+        QTreeWidgetItem* n = padre ? padre->child(i) : arbol->topLevelItem(i);
+        liberar(veq::TTreeView::Data(n));
+        if (n->childCount() > 0)
+            LiberarNodos(n->child(0), liberar);
+    }
+}

@@ -1,0 +1,79 @@
+#include "PantallaDatos.h"
+
+#include "platform/core/Paths.h"
+#include "screens/uFrmGrafico.h"
+#include "screens/uFrmGraficoBarras.h"
+#include "shell/uDataModule.h"
+#include "shell/uFrmMain.h"
+#include "tests/db/DbFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+using namespace veq;
+
+QString PantallaDatos::Esquema() { return test::SourceText("sample/db/schema.sql"); }
+
+QString PantallaDatos::EsquemaSin(const QString& tabla)
+{
+    QString s = Esquema();
+    s.remove(QRegularExpression(QStringLiteral("CREATE TABLE ") + tabla + QStringLiteral(" \\([^;]*;"),
+                                QRegularExpression::CaseInsensitiveOption));
+    return s;
+}
+
+PantallaDatos::PantallaDatos(const QString& filas, const QString& schema)
+{
+    test::UseDeployedDriver();
+    const QString database = test::BuildDatabase(dir.filePath("Datos/Data.fdb"), {schema, filas}, true);
+    QDir(dir.path()).mkpath("Reportes");
+    QFile::link(test::DeployFolder() + "/libDalvinex.so", dir.filePath("libDalvinex.so"));
+    for (const char* t : {"07.rep", "08.rep", "10.rep"})
+        QFile::copy(test::DeployFolder() + "/Reportes/" + t, dir.filePath(QStringLiteral("Reportes/") + t));
+    SetProgramFile(dir.filePath("VeqViewer"));
+    {
+        MessageRecorder startUp; // no configuration document here
+        main = std::make_unique<TFrmMain>();
+    }
+    main->FTituloOriginal = QStringLiteral("Veq");
+    main->setWindowTitle(QStringLiteral("Veq"));
+    DataModuleVeq = new TDataModuleVeq;
+    DataModuleVeq->SQLConnection.SetParamValue("Database", database);
+    FrmGrafico = new TFrmGrafico;
+    FrmGraficoBarras = new TFrmGraficoBarras;
+}
+
+PantallaDatos::~PantallaDatos()
+{
+    delete FrmGrafico;
+    FrmGrafico = nullptr;
+    delete FrmGraficoBarras;
+    FrmGraficoBarras = nullptr;
+    main.reset(); // frees the data module
+    SetProgramFile(QString());
+}
+
+void PantallaDatos::ElegirCompania(int ciaId, const QString& nombre)
+{
+    main->FCiaId = ciaId;
+    main->setWindowTitle(main->FTituloOriginal + QStringLiteral(" - Compañía activa ") + nombre);
+}
+
+bool EnVentanaModal(const std::function<void()>& abrir, const std::function<void(QWidget*)>& inspeccionar)
+{
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        visto = true;
+        inspeccionar(modal);
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    abrir();
+    return visto;
+}
