@@ -1,12 +1,288 @@
 #include "screens/uFrmDatosRamos.h"
 
+#include "platform/sql/SQLConnection.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/JvGradient.h"
+#include "platform/ui/JvOutlookBar.h"
+#include "platform/ui/JvOutlookSplitter.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/TreeView.h"
+#include "screens/uFrmGrafico.h"
+#include "screens/uFrmGraficoBarras.h"
+#include "screens/uReporteDirecto.h"
+#include "screens/uVentanaGrafico.h"
+#include "screens/uVistaConceptos.h"
+#include "shell/uDataModule.h"
+#include "shell/uFrmMain.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+#include <QVBoxLayout>
+
 TFrmDatosRamos* FrmDatosRamos = nullptr;
+
+namespace {
+
+std::vector<TFrmDatosRamos*> gCopias;
+
+// The detach button's glyph: a window lifted off another.
+QIcon IconoSeparar()
+{
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    const auto ventana = [&](const QRect& r, const QColor& barra) {
+        g.setPen(QColor(0x40, 0x40, 0x40));
+        g.setBrush(Qt::white);
+        g.drawRect(r);
+        g.fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 1, 5), barra);
+    };
+    ventana(QRect(3, 3, 19, 16), QColor(0x90, 0x90, 0x90));
+    ventana(QRect(10, 12, 19, 16), QColor(0x1F, 0x5F, 0xB4));
+    return QIcon(p);
+}
+
+} // namespace
 
 TFrmDatosRamos::TFrmDatosRamos(QWidget* parent)
     : TFrmMarco(QStringLiteral("FrmDatosRamos"), TMarcoPantalla(7).ConIcono().ConImpresion(), parent)
 {
+    setWindowTitle(QStringLiteral("Datos por Ramo"));
+    JvgLabel1->setText(QStringLiteral("Datos por Ramo"));
+    resize(615, 467);
+
+    SpeedButton = new QToolButton(JvGradient);
+    SpeedButton->setObjectName(QStringLiteral("SpeedButton"));
+    SpeedButton->setAutoRaise(true);
+    SpeedButton->setFixedSize(49, 36);
+    SpeedButton->setIcon(IconoSeparar());
+    SpeedButton->setIconSize(QSize(32, 32));
+    SpeedButton->setToolTip(QStringLiteral("Separar esta ventana"));
+    connect(SpeedButton, &QToolButton::clicked, this, [this] { veq::RunGuarded([&] { SpeedButtonClick(); }); });
+    JvGradient->installEventFilter(this);
+    ColocarBotonSeparar();
+
+    auto* columna = new QVBoxLayout(Cuerpo());
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    auto* fila = new QHBoxLayout;
+    fila->setSpacing(0);
+    columna->addLayout(fila, 1);
+
+    JvOutlookBar1 = new veq::TJvOutlookBar(Cuerpo());
+    JvOutlookBar1->setObjectName(QStringLiteral("JvOutlookBar1"));
+    JvOutlookBar1->setFixedWidth(209);
+    JvOutlookBar1->SetButtonSize(veq::olbsLarge);
+    JvOutlookBar1->ThemedBackground = false;
+    veq::TJvOutlookBarPage* pagina = JvOutlookBar1->AddPage();
+    pagina->SetCaption(QStringLiteral("Ramos"));
+    pagina->SetFont(font(), Qt::white);
+    fila->addWidget(JvOutlookBar1);
+
+    JvOutlookSplitter1 = new veq::TJvOutlookSplitter(Cuerpo());
+    JvOutlookSplitter1->setObjectName(QStringLiteral("JvOutlookSplitter1"));
+    JvOutlookSplitter1->SetControl(JvOutlookBar1);
+    if (FrmMain)
+        JvOutlookSplitter1->SetStyleManager(FrmMain->JvNavPaneStyleManager);
+    fila->addWidget(JvOutlookSplitter1);
+
+    auto* vista = new QWidget(Cuerpo());
+    fila->addWidget(vista, 1);
+    const TVistaConceptos v = CrearVistaConceptos(vista, 193, 9, "JvOutlookSplitter2");
+    Panel1 = v.Panel1;
+    Panel2 = v.Panel2;
+    Label1 = v.Label1;
+    tvConcetos = v.tvConcetos;
+    JvOutlookSplitter2 = v.Splitter;
+    Panel3 = v.Panel3;
+    Label2 = v.Label2;
+    lvValores = v.lvValores;
+    PopupMenu1 = v.PopupMenu1;
+    Graficar1 = v.Graficar1;
+    N1 = v.N1;
+    Grficodebarras1 = v.Grficodebarras1;
+
+    StatusBar1 = new QStatusBar(Cuerpo());
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(19);
+    StatusBar1->setVisible(false);
+    columna->addWidget(StatusBar1);
+
+    tvConcetos->OnClick = [this](QObject*) { tvConcetosClick(); };
+    tvConcetos->OnContextPopup = [this](QObject*, const QPoint& p) { tvConcetosContextPopup(p); };
+    connect(Graficar1, &QAction::triggered, this, [this] { veq::RunGuarded([&] { Graficar1Click(); }); });
+    connect(Grficodebarras1, &QAction::triggered, this, [this] { veq::RunGuarded([&] { Grficodebarras1Click(); }); });
 }
 
-void TFrmDatosRamos::MostrarDatos(int32_t CiaId) {}
+TFrmDatosRamos::~TFrmDatosRamos()
+{
+    if (tvConcetos->topLevelItemCount() > 0)
+        LiberarDatos(tvConcetos->topLevelItem(0));
+}
 
-void TFrmDatosRamos::AjustarColumnas() {}
+double TFrmDatosRamos::Valor(const QTreeWidgetItem* nodo) { return *static_cast<double*>(veq::TTreeView::Data(nodo)); }
+
+const std::vector<TFrmDatosRamos*>& TFrmDatosRamos::Copias() { return gCopias; }
+
+void TFrmDatosRamos::LiberarCopias()
+{
+    std::vector<TFrmDatosRamos*> copias;
+    copias.swap(gCopias);
+    for (TFrmDatosRamos* copia : copias)
+        delete copia;
+}
+
+void TFrmDatosRamos::ColocarBotonSeparar()
+{
+    // left of the print button, which stands left of the help icon
+    SpeedButton->move(JvGradient->width() - 3 - 32 - 2 - 49 - 2 - SpeedButton->width(), 3);
+}
+
+bool TFrmDatosRamos::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == JvGradient && event->type() == QEvent::Resize)
+        ColocarBotonSeparar();
+    return TFrmMarco::eventFilter(watched, event);
+}
+
+void TFrmDatosRamos::AjustarColumnas() { AjustarColumnasValores(lvValores); }
+
+void TFrmDatosRamos::MostrarDatos(int32_t CiaId)
+{
+    FCiaId = CiaId;
+    std::unique_ptr<veq::TSQLResultSet> ramos =
+        DataModuleVeq->SQLConnection.Execute(QStringLiteral("select ramo, nombre from framos order by ramo"));
+    if (ramos->Eof()) {
+        veq::MessageDlg(QStringLiteral("No hay información de los ramos para la aplicación"), veq::TMsgDlgType::mtError,
+                        veq::mbOK);
+        Close();
+        return;
+    }
+    LiberarDatos(tvConcetos->topLevelItemCount() > 0 ? tvConcetos->topLevelItem(0) : nullptr);
+    tvConcetos->clear();
+    lvValores->clear();
+    veq::TJvOutlookBarButtons& botones = JvOutlookBar1->Page(0)->Buttons();
+    botones.Clear();
+    veq::TField& ramo = ramos->FieldByName(QStringLiteral("RAMO"));
+    veq::TField& nombre = ramos->FieldByName(QStringLiteral("NOMBRE"));
+    for (; !ramos->Eof(); ramos->Next()) {
+        const double total = TotalRamo(FCiaId, ramo.AsInteger());
+        if (total == 0)
+            continue;
+        veq::TJvOutlookBarButton* boton = botones.Add();
+        boton->SetCaption(nombre.AsString());
+        boton->Tag = ramo.AsInteger();
+        boton->OnClick = [this](QObject* sender) { RamoClick(sender); };
+    }
+}
+
+double TFrmDatosRamos::TotalRamo(int32_t CiaId, int32_t RamoId)
+{
+    std::unique_ptr<veq::TSQLResultSet> suma = DataModuleVeq->SQLConnection.Execute(
+        QStringLiteral("select sum(valor) from ramos where ciaid= ") + QString::number(CiaId)
+        + QStringLiteral(" and ramoid= ") + QString::number(RamoId));
+    return suma->FieldByName(QStringLiteral("SUM")).AsFloat();
+}
+
+void TFrmDatosRamos::RamoClick(QObject* Sender)
+{
+    auto* boton = static_cast<veq::TJvOutlookBarButton*>(Sender);
+    FRamo = boton->Caption();
+    JvgLabel1->setText(FTitulo + QStringLiteral(" : ") + FRamo);
+    FRamoId = boton->Tag;
+    MostrarRamo(FRamoId);
+}
+
+void TFrmDatosRamos::MostrarRamo(int32_t RamoId)
+{
+    AjustarColumnas();
+    std::unique_ptr<veq::TSQLResultSet> filas = DataModuleVeq->SQLConnection.Execute(
+        QStringLiteral("select ORDEN, NIVEL, CONCEPTO, VALOR from  ramos where ciaid= ") + QString::number(FCiaId)
+        + QStringLiteral(" and ramoid= ") + QString::number(RamoId) + QStringLiteral(" order by orden"));
+    if (filas->Eof())
+        return;
+    LiberarDatos(tvConcetos->topLevelItemCount() > 0 ? tvConcetos->topLevelItem(0) : nullptr);
+    tvConcetos->clear();
+    CargarNivel(nullptr, *filas);
+}
+
+void TFrmDatosRamos::CargarNivel(QTreeWidgetItem* Padre, veq::TSQLResultSet& Filas)
+{
+    TArbolNiveles arbol;
+    arbol.Arbol = tvConcetos;
+    arbol.NuevoDato = [](int32_t, double valor) -> void* { return new double(valor); };
+    arbol.AlEmpezarNivel = [this] { AjustarColumnas(); };
+    ::CargarNivel(arbol, Padre, Filas);
+}
+
+void TFrmDatosRamos::LiberarDatos(QTreeWidgetItem* Nodo)
+{
+    LiberarNodos(Nodo, [](void* dato) { delete static_cast<double*>(dato); });
+}
+
+void TFrmDatosRamos::tvConcetosClick()
+{
+    if (tvConcetos->Selected())
+        MostrarValores();
+}
+
+void TFrmDatosRamos::MostrarValores()
+{
+    QTreeWidgetItem* nodo = tvConcetos->Selected();
+    LlenarValores(lvValores, nodo, FormatoValor(Valor(nodo)), Valor);
+}
+
+void TFrmDatosRamos::AgregarHijos(const QString& Prefijo, QTreeWidgetItem* Nodo)
+{
+    AgregarFilasHijos(lvValores, Prefijo, Nodo, Valor);
+}
+
+void TFrmDatosRamos::tvConcetosContextPopup(const QPoint&)
+{
+    if (tvConcetos->Selected())
+        PopupMenu1->popup(QCursor::pos());
+}
+
+void TFrmDatosRamos::Graficar1Click() { Graficar(FrmGrafico); }
+
+void TFrmDatosRamos::Grficodebarras1Click() { Graficar(FrmGraficoBarras); }
+
+void TFrmDatosRamos::Graficar(TFrmVentanaGrafico* ventana)
+{
+    // the same caption for the pie and the bars
+    if (QTreeWidgetItem* nodo = tvConcetos->Selected())
+        ventana->MostrarConcepto(QStringLiteral("RAMOS - ") + FRamo + QStringLiteral(" - (") + nodo->text(0) + QLatin1Char(')'),
+                                 JvGradient, nodo, Valor);
+}
+
+void TFrmDatosRamos::SpeedButtonClick()
+{
+    auto* copia = new TFrmDatosRamos(nullptr);
+    gCopias.push_back(copia);
+    copia->JvGradient->SetStartColor(JvGradient->StartColor());
+    copia->JvGradient->SetEndColor(JvGradient->EndColor());
+    copia->FTitulo = FTitulo;
+    copia->JvgLabel1->setText(JvgLabel1->text());
+    copia->setWindowTitle(copia->windowTitle() + CaptionSinTituloBase());
+    // a sizeable window of its own, above the others, centred on the desktop
+    copia->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    if (QScreen* pantalla = QGuiApplication::primaryScreen())
+        copia->move(pantalla->availableGeometry().center() - copia->rect().center());
+    copia->StatusBar1->setVisible(true);
+    copia->Show();
+    copia->MostrarDatos(FCiaId);
+    copia->AjustarColumnas();
+}
+
+void TFrmDatosRamos::SpeedButton2Click() { EjecutarReporte(QStringLiteral("08.rep"), FCiaId, FRamoId); }

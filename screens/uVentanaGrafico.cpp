@@ -15,15 +15,19 @@
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
-QString NombreCompaniaActiva()
+QString CaptionSinTituloBase()
 {
     if (!FrmMain)
         return QString();
-    QString nombre = FrmMain->windowTitle();
+    QString caption = FrmMain->windowTitle();
     if (!FrmMain->FTituloOriginal.isEmpty())
-        nombre.remove(FrmMain->FTituloOriginal, Qt::CaseSensitive);
-    nombre.remove(QStringLiteral(" - Compañía activa "), Qt::CaseSensitive);
-    return nombre;
+        caption.remove(FrmMain->FTituloOriginal, Qt::CaseSensitive);
+    return caption;
+}
+
+QString NombreCompaniaActiva()
+{
+    return CaptionSinTituloBase().remove(QStringLiteral(" - Compañía activa "), Qt::CaseSensitive);
 }
 
 TFrmVentanaGrafico::TFrmVentanaGrafico(const QString& nombre, veq::TChartKind tipo, QSize cliente, QWidget* owner)

@@ -47,5 +47,7 @@ private:
     bool FCentrada = false;
 };
 
-// The main window's caption without its base title and " - Compañía activa ".
+// The main window's caption without any occurrence of its base title.
+QString CaptionSinTituloBase();
+// ... and without " - Compañía activa ": the active company's name.
 QString NombreCompaniaActiva();

@@ -54,6 +54,7 @@ void CrearFormularios()
 void LiberarFormularios()
 {
     // Screens first: a hosted screen is a child of the main window's panel.
+    TFrmDatosRamos::LiberarCopias();
     Liberar(FrmDocWordsInt);
     Liberar(FrmExportar);
     Liberar(FrmCirculares);

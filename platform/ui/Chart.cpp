@@ -115,6 +115,11 @@ TChart::TChart(TChartKind kind, QWidget* parent)
     FView = new QChartView(FChart, this);
     FView->setRenderHint(QPainter::Antialiasing);
     FView->setFrameShape(QFrame::NoFrame);
+    FView->setBackgroundBrush(Qt::white);
+    setAutoFillBackground(true);
+    QPalette blanco = palette();
+    blanco.setColor(QPalette::Window, Qt::white);
+    setPalette(blanco);
     FLegend = new TChartLegend(this);
 
     auto* layout = new QHBoxLayout(this);
@@ -185,6 +190,7 @@ void TChart::SetTitleText(const QStringList& lines)
 void TChart::Rebuild()
 {
     FMarks->Clear();
+    FChart->setLocale(QLocale());
     FChart->removeAllSeries();
     for (QAbstractAxis* axis : FChart->axes()) {
         FChart->removeAxis(axis);
@@ -235,6 +241,7 @@ void TChart::Rebuild()
         const double pad = (hi - lo) * 0.12;
         y->setRange(lo < 0 ? lo - pad : 0, hi > 0 ? hi + pad : 0);
         y->applyNiceNumbers();
+        y->setLabelFormat(QStringLiteral("%.0f")); // grouped by the locale: whole amounts
         FChart->addAxis(y, Qt::AlignLeft);
         bars->attachAxis(y);
     }
