@@ -1,0 +1,170 @@
+// The pie and bar chart windows: their boxes, Esc, the legend, the colours and
+// marks that stay apart on a crowded chart.
+#include "PantallaDatos.h"
+
+#include "platform/ui/Chart.h"
+#include "screens/uFrmGrafico.h"
+#include "screens/uFrmGraficoBarras.h"
+#include "shell/uFrmMain.h"
+
+#include <QChartView>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+#include <set>
+#include <gtest/gtest.h>
+
+using namespace veq;
+
+namespace {
+
+// A line of business as a regulator's figures look: a few large shares, many small.
+const double kDieciseis[] = {5200, 2100, 1800, 950, 400, 310, 220, 150, 90, 60, 45, 30, 20, 12, 8, 5};
+
+void Llenar(TChart* c, int n)
+{
+    c->Clear();
+    for (int i = 0; i < n; ++i)
+        c->Add(kDieciseis[i], QString("Concepto %1 de la cuenta").arg(i + 1));
+}
+
+bool Separadas(const std::vector<QRectF>& r, QString* cuales)
+{
+    for (size_t i = 0; i < r.size(); ++i)
+        for (size_t j = i + 1; j < r.size(); ++j)
+            if (r[i].intersects(r[j])) {
+                *cuales = QString("%1 and %2").arg(i).arg(j);
+                return false;
+            }
+    return true;
+}
+
+class Grafico : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+    PantallaDatos datos{QString()};
+};
+
+} // namespace
+
+TEST_F(Grafico, TheBoxesStartAsDesignedAndSwitchMarksAndLegend)
+{
+    for (TFrmVentanaGrafico* v : {static_cast<TFrmVentanaGrafico*>(FrmGrafico), static_cast<TFrmVentanaGrafico*>(FrmGraficoBarras)}) {
+        SCOPED_TRACE(v->objectName().toStdString());
+        v->show();
+        const bool pastel = v == FrmGrafico;
+        EXPECT_EQ(v->windowTitle(), QString::fromUtf8("Gráfico"));
+        EXPECT_EQ(v->JvXPCheckbox1->text(), QString::fromUtf8("Ver el texto con porcentaje en el gráfico"));
+        EXPECT_EQ(v->JvXPCheckbox2->text(), "Ver cuadro de colores");
+        EXPECT_TRUE(v->JvXPCheckbox1->isChecked());
+        EXPECT_TRUE(v->JvXPCheckbox2->isChecked());
+        // the pie's box starts ticked with its marks hidden
+        EXPECT_EQ(v->Chart1->MarksVisible(), !pastel);
+        EXPECT_TRUE(v->Chart1->LegendVisible());
+        QTest::mouseClick(v->JvXPCheckbox1, Qt::LeftButton);
+        EXPECT_FALSE(v->JvXPCheckbox1->isChecked());
+        EXPECT_FALSE(v->Chart1->MarksVisible());
+        QTest::mouseClick(v->JvXPCheckbox1, Qt::LeftButton);
+        EXPECT_TRUE(v->Chart1->MarksVisible());
+        QTest::mouseClick(v->JvXPCheckbox2, Qt::LeftButton);
+        EXPECT_FALSE(v->Chart1->LegendVisible());
+        QTest::mouseClick(v->JvXPCheckbox2, Qt::LeftButton);
+        EXPECT_TRUE(v->Chart1->LegendVisible());
+        v->hide();
+    }
+}
+
+TEST_F(Grafico, EscClosesTheModalWindow)
+{
+    bool visto = EnVentanaModal([] { FrmGraficoBarras->exec(); }, [](QWidget* w) { EXPECT_EQ(w, FrmGraficoBarras); });
+    EXPECT_TRUE(visto);
+    EXPECT_FALSE(FrmGraficoBarras->isVisible());
+}
+
+TEST_F(Grafico, TheCompanyNameLosesEveryPieceOfTheBaseTitle)
+{
+    datos.main->FTituloOriginal = "Veq";
+    datos.main->setWindowTitle(QString::fromUtf8("Veq - Compañía activa Veqtor Seguros"));
+    EXPECT_EQ(NombreCompaniaActiva(), "tor Seguros");
+    datos.main->setWindowTitle("Veq");
+    EXPECT_EQ(NombreCompaniaActiva(), "");
+}
+
+TEST_F(Grafico, LegendListsLabelsWithTheirValuesRightAligned)
+{
+    TChart* c = FrmGrafico->Chart1;
+    c->Clear();
+    c->Add(1234567, "Inversiones");
+    c->Add(-2500, "Deudas");
+    c->Add(0, "Otros");
+    EXPECT_EQ(c->MarkText(0), "Inversiones 99.8 %"); // of the sum of the absolute amounts
+    FrmGrafico->show();
+    QCoreApplication::processEvents();
+    TChartLegend* leyenda = c->Legend();
+    ASSERT_EQ(leyenda->Rows().size(), 3u);
+    EXPECT_EQ(leyenda->Rows()[0].Label, "Inversiones");
+    EXPECT_EQ(leyenda->Rows()[0].Value, "1,234,567.00");
+    EXPECT_EQ(leyenda->Rows()[1].Value, "-2,500.00");
+    EXPECT_EQ(leyenda->Rows()[2].Value, "0.00");
+    // every value's last dark pixel on one right edge, though the texts differ in width
+    const QImage img = leyenda->grab().toImage();
+    std::vector<int> derecha;
+    for (int i = 0; i < 3; ++i) {
+        const QRect fila = leyenda->RowRect(i);
+        int ultimo = -1;
+        for (int y = fila.top(); y <= fila.bottom(); ++y)
+            for (int x = fila.center().x(); x <= fila.right(); ++x)
+                if (qGray(img.pixel(x, y)) < 100)
+                    ultimo = std::max(ultimo, x);
+        derecha.push_back(ultimo);
+    }
+    EXPECT_GT(derecha[0], leyenda->ValueRight() - 4);
+    EXPECT_LE(std::abs(derecha[0] - derecha[1]), 1);
+    EXPECT_LE(std::abs(derecha[0] - derecha[2]), 1);
+    // the swatch beside each label in the point's colour
+    const QRect fila0 = leyenda->RowRect(0);
+    EXPECT_EQ(QColor(img.pixel(fila0.left() + 5, fila0.center().y())), c->PointColor(0));
+    FrmGrafico->hide();
+}
+
+TEST_F(Grafico, EveryPointTakesTheNextPaletteColour)
+{
+    TChart* c = FrmGrafico->Chart1;
+    Llenar(c, 16);
+    std::set<QRgb> colores;
+    for (int i = 0; i < 16; ++i)
+        colores.insert(c->PointColor(i).rgb());
+    EXPECT_EQ(colores.size(), 16u);
+    // the largest slice, from twelve o'clock clockwise past six, is drawn in its colour
+    c->Clear();
+    c->Add(90, "Grande");
+    c->Add(10, "Chica");
+    FrmGrafico->show();
+    QCoreApplication::processEvents();
+    const QImage img = c->View()->grab().toImage();
+    const QPoint centro = c->View()->rect().center();
+    EXPECT_EQ(QColor(img.pixel(centro + QPoint(0, 30))), TChart::Palette()[0]);
+    EXPECT_EQ(QColor(img.pixel(centro + QPoint(-8, -40))), TChart::Palette()[1]);
+    FrmGrafico->hide();
+}
+
+TEST_F(Grafico, MarksOfSixteenPointsDoNotCoverEachOther)
+{
+    for (TFrmVentanaGrafico* v : {static_cast<TFrmVentanaGrafico*>(FrmGrafico), static_cast<TFrmVentanaGrafico*>(FrmGraficoBarras)}) {
+        SCOPED_TRACE(v->objectName().toStdString());
+        v->resize(667, 537);
+        Llenar(v->Chart1, 16);
+        v->Chart1->SetMarksVisible(true);
+        v->show();
+        QCoreApplication::processEvents();
+        const std::vector<QRectF> marcas = v->Chart1->MarkRects();
+        ASSERT_EQ(marcas.size(), 16u);
+        QString cuales;
+        EXPECT_TRUE(Separadas(marcas, &cuales)) << cuales.toStdString();
+        const QRectF vista = v->Chart1->View()->rect();
+        for (const QRectF& m : marcas)
+            EXPECT_TRUE(vista.contains(m)) << m.x() << "," << m.y();
+        v->hide();
+    }
+}
