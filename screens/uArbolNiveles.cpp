@@ -21,7 +21,17 @@ double RedondearValor(double valor)
 
 QString FormatoValor(double valor) { return veq::FormatNumber(valor, QStringLiteral("#,##0.00")); }
 
-void CargarNivel(const TArbolNiveles& arbol, QTreeWidgetItem* padre, veq::TSQLResultSet& filas)
+namespace {
+
+// Roots are built off the view and added to it in one step when the top level
+// ends, also when a statement fails half-way: what was built stays shown.
+struct TRaices {
+    veq::TTreeView* Arbol;
+    QList<QTreeWidgetItem*> Nodos;
+    ~TRaices() { Arbol->addTopLevelItems(Nodos); }
+};
+
+void Nivel(const TArbolNiveles& arbol, QTreeWidgetItem* padre, veq::TSQLResultSet& filas, TRaices* raices)
 {
     veq::TField& nivel = filas.FieldByName(QStringLiteral("NIVEL"));
     veq::TField& concepto = filas.FieldByName(QStringLiteral("CONCEPTO"));
@@ -31,20 +41,35 @@ void CargarNivel(const TArbolNiveles& arbol, QTreeWidgetItem* padre, veq::TSQLRe
         arbol.AlEmpezarNivel();
     while (!filas.Eof()) {
         void* dato = arbol.NuevoDato(L, RedondearValor(valor.AsFloat()));
-        QTreeWidgetItem* nodo = arbol.Arbol->AddNode(padre, veq::Trim(concepto.AsString()), -1, dato);
+        QTreeWidgetItem* nodo = raices ? veq::TTreeView::NewNode(nullptr, veq::Trim(concepto.AsString()), dato)
+                                       : veq::TTreeView::NewNode(padre, veq::Trim(concepto.AsString()), dato);
+        if (raices)
+            raices->Nodos.append(nodo);
         if (arbol.AlAgregar)
             arbol.AlAgregar(nodo, filas);
         filas.Next();
         if (filas.Eof())
             return;
         if (nivel.AsInteger() > L) {
-            CargarNivel(arbol, nodo, filas);
+            Nivel(arbol, nodo, filas, nullptr);
             if (filas.Eof())
                 return;
         }
         if (nivel.AsInteger() < L)
             return;
     }
+}
+
+} // namespace
+
+void CargarNivel(const TArbolNiveles& arbol, QTreeWidgetItem* padre, veq::TSQLResultSet& filas)
+{
+    if (padre) {
+        Nivel(arbol, padre, filas, nullptr);
+        return;
+    }
+    TRaices raices{arbol.Arbol, {}};
+    Nivel(arbol, nullptr, filas, &raices);
 }
 
 void LiberarNodos(QTreeWidgetItem* nodo, const std::function<void(void*)>& liberar)

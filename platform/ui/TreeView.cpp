@@ -52,6 +52,15 @@ QTreeWidgetItem* TTreeView::AddNode(QTreeWidgetItem* parent, const QString& text
     return node;
 }
 
+QTreeWidgetItem* TTreeView::NewNode(QTreeWidgetItem* parent, const QString& text, void* data)
+{
+    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem;
+    node->setText(0, text);
+    node->setData(0, kImageRole, -1);
+    node->setData(0, kDataRole, QVariant::fromValue(reinterpret_cast<quintptr>(data)));
+    return node;
+}
+
 int TTreeView::ImageIndex(const QTreeWidgetItem* node) { return node->data(0, kImageRole).toInt(); }
 
 void* TTreeView::Data(const QTreeWidgetItem* node)

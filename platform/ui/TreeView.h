@@ -18,6 +18,9 @@ public:
     const TCustomImageList* Images() const { return FImages; }
     // A node at the end of `parent`'s children (of the roots when null).
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& text, int imageIndex, void* data);
+    // A node without icon under `parent`, or in no tree when `parent` is null
+    // (to be added as a root later: building off the view is much faster).
+    static QTreeWidgetItem* NewNode(QTreeWidgetItem* parent, const QString& text, void* data);
     static int ImageIndex(const QTreeWidgetItem* node);
     static void* Data(const QTreeWidgetItem* node);
     // The selected node, or null. Not the current item: focus makes a node
