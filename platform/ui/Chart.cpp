@@ -24,6 +24,7 @@ namespace {
 
 constexpr double kPieSizeWithMarks = 0.62;
 constexpr double kPieSizeAlone = 0.86;
+constexpr double kPieSizeMin = 0.4;
 constexpr double kMarkGap = 2;
 const QColor kMarkBack(255, 255, 225);
 
@@ -288,22 +289,45 @@ QGraphicsRectItem* MarkBox(QGraphicsItem* parent, const QString& text, const QFo
     return box;
 }
 
+// The box's text as the label cut to fit `width` with its percentage whole.
+void Shorten(QGraphicsRectItem* box, const QString& label, const QString& percent, double width)
+{
+    auto* text = static_cast<QGraphicsSimpleTextItem*>(box->childItems().first());
+    const QFontMetricsF fm(text->font());
+    const double forLabel = width - 6 - fm.horizontalAdvance(QLatin1Char(' ') + percent);
+    text->setText(fm.elidedText(label, Qt::ElideRight, std::max(0.0, forLabel)) + QLatin1Char(' ') + percent);
+    const QRectF r = text->boundingRect();
+    box->setRect(0, 0, r.width() + 6, r.height() + 2);
+}
+
 } // namespace
 
 void TChart::PlacePieMarks()
 {
     const QRectF area = FChart->plotArea();
     const QRectF whole = FChart->rect().adjusted(2, 2, -2, -2);
-    const double radius = kPieSizeWithMarks * std::min(area.width(), area.height()) / 2;
     const QPointF c = area.center();
     const double total = AbsTotal();
     if (total <= 0)
         return;
+    // a smaller pie, down to a floor, where that leaves the marks room beside it
+    const QFontMetricsF fm(font());
+    double widest = 0;
+    for (int i = 0; i < Count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(MarkText(i)) + 6);
+    const double side = std::min(c.x() - whole.left(), whole.right() - c.x());
+    const double full = std::min(area.width(), area.height()) / 2;
+    const double size = std::clamp((side - widest - 8) / 1.18 / full, kPieSizeMin, kPieSizeWithMarks);
+    if (auto* pie = qobject_cast<QPieSeries*>(FChart->series().first()))
+        pie->setPieSize(size);
+    const double radius = size * full;
     struct Mark {
         QGraphicsRectItem* Box;
         QRectF Rect;
         QPointF Edge;
         bool Right;
+        int Index;
+        double Percent;
     };
     std::vector<Mark> marks;
     double start = 0;
@@ -314,6 +338,8 @@ void TChart::PlacePieMarks()
         const double mid = midDegrees * M_PI / 180.0;
         start += span;
         Mark m;
+        m.Index = i;
+        m.Percent = std::fabs(Value(i)) * 100.0 / total;
         m.Box = MarkBox(FChart, MarkText(i), font);
         m.Edge = c + QPointF(std::sin(mid), -std::cos(mid)) * radius;
         m.Right = midDegrees <= 180.0;
@@ -334,6 +360,11 @@ void TChart::PlacePieMarks()
     for (Mark& m : marks) {
         const double dy = m.Rect.center().y() - c.y();
         const double dx = std::fabs(dy) < ring ? std::sqrt(ring * ring - dy * dy) : 0.0;
+        // a label too long for its side is shortened, so that the box stays off the pie
+        const double room = m.Right ? whole.right() - (c.x() + dx + 4) : c.x() - dx - 4 - whole.left();
+        if (m.Rect.width() > room && room > 40)
+            Shorten(m.Box, Label(m.Index), PercentText(m.Percent), room);
+        m.Rect.setWidth(m.Box->rect().width());
         double x = m.Right ? c.x() + dx + 4 : c.x() - dx - 4 - m.Rect.width();
         x = std::clamp(x, whole.left(), std::max(whole.left(), whole.right() - m.Rect.width()));
         m.Rect.moveLeft(x);
@@ -344,7 +375,7 @@ void TChart::PlacePieMarks()
         path.lineTo(end);
         auto* line = new QGraphicsPathItem(path, FChart);
         line->setPen(QPen(QColor(0x60, 0x60, 0x60), 0));
-        line->setZValue(9);
+        line->setZValue(-0.5); // under the slices: only the part outside the pie shows
         FMarks->Lines.push_back(line);
         FMarks->Boxes.push_back(m.Box);
     }
