@@ -209,7 +209,8 @@ void TChart::Rebuild()
         for (const Point& p : FPoints) {
             auto* slice = pie->append(p.Label, std::fabs(p.Value));
             slice->setBrush(p.Color);
-            slice->setPen(QPen(Qt::white, 1));
+            // white seams between slices; a whole pie has none
+            slice->setPen(FPoints.size() > 1 ? QPen(Qt::white, 1) : QPen(p.Color, 1));
         }
         pie->setPieSize(FMarksVisible ? kPieSizeWithMarks : kPieSizeAlone);
         FChart->addSeries(pie);
