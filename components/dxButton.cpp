@@ -181,7 +181,9 @@ public:
 private:
     static void RepaintDefaults(QWidget* widget)
     {
-        if (!widget)
+        // A hidden window shows no button; and one being destroyed with a
+        // focused child must not be searched while its children go.
+        if (!widget || !widget->window()->isVisible())
             return;
         const auto buttons = widget->window()->findChildren<TdxButton2*>();
         for (TdxButton2* button : buttons)

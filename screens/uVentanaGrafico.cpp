@@ -6,7 +6,6 @@
 #include "platform/ui/JvGradient.h"
 #include "shell/uFrmMain.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -97,14 +96,6 @@ TFrmVentanaGrafico::TFrmVentanaGrafico(const QString& nombre, veq::TChartKind ti
     connect(JvXPCheckbox1, &QCheckBox::clicked, this, [this] { veq::RunGuarded([&] { JvXPCheckbox1Click(); }); });
     connect(JvXPCheckbox2, &QCheckBox::clicked, this, [this] { veq::RunGuarded([&] { JvXPCheckbox2Click(); }); });
     dxButton21->OnClick = [this] { dxButton21Click(); };
-}
-
-TFrmVentanaGrafico::~TFrmVentanaGrafico()
-{
-    // Leave the focus while the children still stand: the buttons' focus
-    // tracking looks at the whole window when the focused child goes.
-    if (QWidget* foco = QApplication::focusWidget(); foco && isAncestorOf(foco))
-        foco->clearFocus();
 }
 
 void TFrmVentanaGrafico::JvXPCheckbox1Click() { Chart1->SetMarksVisible(JvXPCheckbox1->isChecked()); }

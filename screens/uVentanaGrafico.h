@@ -20,7 +20,6 @@ class TFrmVentanaGrafico : public QDialog {
     Q_OBJECT
 public:
     TFrmVentanaGrafico(const QString& nombre, veq::TChartKind tipo, QSize cliente, QWidget* owner);
-    ~TFrmVentanaGrafico() override;
 
     veq::TJvGradient* JvGradient;
     QLabel* JvgLabel1;
