@@ -313,12 +313,21 @@ void TChart::PlacePieMarks()
         return;
     // a smaller pie, down to a floor, where that leaves the marks room beside it
     const QFontMetricsF fm(font());
-    double widest = 0;
-    for (int i = 0; i < Count(); ++i)
-        widest = std::max(widest, fm.horizontalAdvance(MarkText(i)) + 6);
-    const double side = std::min(c.x() - whole.left(), whole.right() - c.x());
+    double widest[2] = {0, 0}; // marks on the right, on the left
+    double turned = 0;
+    for (int i = 0; i < Count(); ++i) {
+        const double span = std::fabs(Value(i)) / total * 360.0;
+        const bool right = turned + span / 2 <= 180.0;
+        turned += span;
+        widest[right ? 0 : 1] = std::max(widest[right ? 0 : 1], fm.horizontalAdvance(MarkText(i)) + 6);
+    }
+    const double room[2] = {whole.right() - c.x(), c.x() - whole.left()};
     const double full = std::min(area.width(), area.height()) / 2;
-    const double size = std::clamp((side - widest - 8) / 1.18 / full, kPieSizeMin, kPieSizeWithMarks);
+    double size = kPieSizeWithMarks;
+    for (int s = 0; s < 2; ++s)
+        if (widest[s] > 0)
+            size = std::min(size, (room[s] - widest[s] - 8) / 1.18 / full);
+    size = std::max(size, kPieSizeMin);
     if (auto* pie = qobject_cast<QPieSeries*>(FChart->series().first()))
         pie->setPieSize(size);
     const double radius = size * full;
