@@ -1,10 +1,74 @@
 #include "screens/uFrmExcel.h"
 
+#include "platform/core/Conversor.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Impresora.h"
+#include "platform/ui/OleContainer.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrinter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 TFrmExcel* FrmExcel = nullptr;
 
 TFrmExcel::TFrmExcel(QWidget* parent)
     : TFrmMarco(QStringLiteral("FrmExcel"), TMarcoPantalla(1).ConImpresion().ConCierre("dxButton21"), parent)
 {
+    Panel1 = new QWidget(Cuerpo());
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFocusPolicy(Qt::StrongFocus);
+    auto* area = new QVBoxLayout(Cuerpo());
+    area->setContentsMargins(0, 0, 0, 0);
+    area->addWidget(Panel1);
+    // no layout inside: the container takes the object's own size and the
+    // panel cuts it at its edges
+    OleContainer1 = new veq::TOleContainer(Panel1);
+    OleContainer1->setObjectName(QStringLiteral("OleContainer1"));
+    OleContainer1->SetAutoActivate(veq::TAutoActivate::aaManual);
+    OleContainer1->SetSizeMode(veq::TSizeMode::smAutoSize);
+    OleContainer1->SetAutoVerbMenu(false);
 }
 
-void TFrmExcel::CargarDocumento(const QString& Ruta) {}
+void TFrmExcel::CargarDocumento(const QString& Ruta)
+{
+    const QString titulo = JvgLabel1->text();
+    JvgLabel1->setText(QStringLiteral("Cargando documento..."));
+    JvgLabel1->repaint();
+    FArchivo = Ruta;
+    SpeedButton2->setVisible(veq::UpperCaseExt(Ruta) == QLatin1String(".XLS"));
+    repaint();
+    OleContainer1->CreateObjectFromFile(Ruta);
+    FDocumentoCargado = true;
+    Panel1->setFocus();
+    JvgLabel1->setText(titulo);
+    JvgLabel1->repaint();
+}
+
+void TFrmExcel::SpeedButton2Click()
+{
+    // only what is on the screen prints: with the container empty (a missing
+    // action file) an earlier path would print a document nobody sees
+    if (!FDocumentoCargado || FArchivo.isEmpty())
+        return;
+    // the whole workbook, every sheet, as the office lays it out on pages
+    const QString pdf = veq::Conversor().Convertir(FArchivo, veq::TFormatoDoc::Pdf);
+    std::unique_ptr<QPrinter> impresora = veq::ImpresoraPredeterminada(QFileInfo(FArchivo).fileName());
+    veq::ImprimirPdf(pdf, *impresora);
+}
+
+void TFrmExcel::FormClose()
+{
+    if (FDocumentoCargado)
+        OleContainer1->DestroyObject();
+    FDocumentoCargado = false;
+}
+
+void TFrmExcel::closeEvent(QCloseEvent* event)
+{
+    veq::RunGuarded([this] { FormClose(); });
+    TFrmMarco::closeEvent(event);
+}

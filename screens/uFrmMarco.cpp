@@ -2,6 +2,7 @@
 
 #include "components/Balloon.h"
 #include "components/dxButton.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/JvGradient.h"
 #include "shell/uFrmMain.h"
@@ -81,7 +82,7 @@ TFrmMarco::TFrmMarco(const QString& nombre, const TMarcoPantalla& marco, QWidget
         SpeedButton2->setIcon(QIcon(QStringLiteral(":/marco/imprimir.png")));
         SpeedButton2->setIconSize(QSize(32, 32));
         SpeedButton2->setToolTip(QStringLiteral("Imprimir..."));
-        connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+        connect(SpeedButton2, &QToolButton::clicked, this, [this] { veq::RunGuarded([this] { SpeedButton2Click(); }); });
     }
 
     FCuerpo = new QWidget(this);
@@ -172,12 +173,30 @@ void TFrmMarco::Show()
 
 void TFrmMarco::Close() { close(); }
 
+QToolButton* TFrmMarco::AgregarBotonCabecera(const QString& nombre, const QString& icono, const QString& ayuda)
+{
+    auto* boton = new QToolButton(JvGradient);
+    boton->setObjectName(nombre);
+    boton->setAutoRaise(true);
+    boton->setFixedSize(49, 36);
+    boton->setIcon(QIcon(icono));
+    boton->setIconSize(QSize(32, 32));
+    boton->setToolTip(ayuda);
+    FBotonesCabecera.push_back(boton);
+    colocarCabecera();
+    return boton;
+}
+
 void TFrmMarco::colocarCabecera()
 {
     const int ancho = JvGradient->width();
     veq::TImage* ayuda = IconoAyuda();
     ayuda->move(ancho - ayuda->width() - MargenDerecho, 3);
     int derecha = ayuda->x();
+    for (QToolButton* boton : FBotonesCabecera) {
+        boton->move(derecha - boton->width() - 2, 3);
+        derecha = boton->x();
+    }
     if (SpeedButton2) {
         SpeedButton2->move(derecha - SpeedButton2->width() - 2, 3);
         derecha = SpeedButton2->x();

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 class QHBoxLayout;
 class QLabel;
@@ -77,6 +78,8 @@ public:
     void Close();
 
 protected:
+    // A header button of the screen's own, between the print button and the help icon.
+    QToolButton* AgregarBotonCabecera(const QString& nombre, const QString& icono, const QString& ayuda);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -85,6 +88,7 @@ private:
     void colocarCabecera();
 
     TMarcoPantalla FMarco;
+    std::vector<QToolButton*> FBotonesCabecera;
     QWidget* FCuerpo;
     QWidget* FPie;
     QHBoxLayout* FPieLayout;

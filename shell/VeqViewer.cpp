@@ -1,6 +1,7 @@
 // Main routine.
 #include "platform/ui/Application.h"
 #include "platform/ui/QuitOnSignal.h"
+#include "shell/uCalentarDocumentos.h"
 #include "shell/uFormularios.h"
 #include "shell/uFrmMain.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     if (quit.Requested()) {
         FrmMain->close(); // asked to end during start-up: as if closed at once
     } else {
+        CalentarDocumentosAlPintar(FrmMain);
         FrmMain->show();
         result = app.exec();
     }

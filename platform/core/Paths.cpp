@@ -80,4 +80,15 @@ QString ProgramSubPath(const QString& folder, const QString& value)
     return ResolveFileName(ProgramFolder() + folder + '/' + FileNamePart(value));
 }
 
+QString UpperCaseExt(const QString& path)
+{
+    const QString name = FileNamePart(path);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    QString ext = dot < 0 ? QString() : name.mid(dot);
+    for (QChar& c : ext)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return ext;
+}
+
 } // namespace veq

@@ -20,6 +20,9 @@ QString ChangeFileExt(const QString& path, const QString& ext);
 // equals its file name without regard to letter case (files come from Windows);
 // otherwise the path unchanged.
 QString ResolveFileName(const QString& path);
+// The file name's extension, dot included, with only the letters a to z
+// upper-cased (how the screens compare ".DOC", ".XLS", ".JPG", ".BMP").
+QString UpperCaseExt(const QString& path);
 // ProgramFolder() + folder + "/" + FileNamePart(value), resolved as above.
 QString ProgramSubPath(const QString& folder, const QString& value);
 

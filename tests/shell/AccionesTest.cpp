@@ -89,12 +89,12 @@ QByteArray Documento(const QByteArray& inicio)
            "</MenuDeAplicacion>"
            "<Aspecto><Boton Desde=\"$FFEEDD\" Hasta=\"$884422\"/></Aspecto>"
            "<AccionesMenu>" +
-           Accion("1", "2", "0", "C:\\Fotos\\foto.png") + Accion("11", "4", "2") + Accion("12", "4", "3") +
+           Accion("1", "2", "0", "C:\\Fotos\\foto.bmp") + Accion("11", "4", "2") + Accion("12", "4", "3") +
            Accion("22", "4", "4") + Accion("23", "4", "9") + Accion("13", "6", "2") + Accion("14", "6", "3") +
            Accion("15", "5", "2") + Accion("16", "7", "2") + Accion("17", "8", "2") + Accion("18", "9", "2") +
            Accion("19", "10", "2") + Accion("21", "14", "2") + Accion("24", "-1", "2") +
            Accion("31", "0", "0", "C:\\Otros\\Informe.doc") + Accion("32", "1", "0", "falta.xls") +
-           Accion("33", "11", "0", "falta.xls") + Accion("34", "2", "0", "foto.png") + Accion("35", "12", "0") +
+           Accion("33", "11", "0", "falta.xls") + Accion("34", "2", "0", "foto.bmp") + Accion("35", "12", "0") +
            Accion("36", "13", "0") + Accion("3", "3", "0") + Accion("3", "13", "0") +
            "</AccionesMenu>"
            "<Categorias><C ID=\"2\" Descripcion=\"Aseguradoras\" CodigoDesde=\"100\" CodigoHasta=\"199\"/>"
@@ -116,9 +116,9 @@ protected:
     {
         QDir(d.Ruta("")).mkpath("Docs");
         d.Escribir("Docs/informe.DOC", "documento");
-        d.Escribir("Docs/foto.png", "");
         QImage imagen(20, 10, QImage::Format_RGB32);
         imagen.fill(Qt::red);
+        imagen.save(d.Ruta("Docs/foto.bmp"), "BMP");
         imagen.save(d.Ruta("Imagenes/inicio1.png"), "PNG");
         imagen.save(d.Ruta("Imagenes/inicio2.png"), "PNG");
         d.Escribir("VeqViewer.Veq", Documento(inicio));
@@ -234,6 +234,7 @@ TEST_F(Acciones, ChoosingACompanyAndOpeningItsStatements)
     // a document ends the selection
     r.clear();
     Doble("Informe");
+    r.clear(); // the fixture's document is no Word file: its error is not the point here
     EXPECT_EQ(FrmMain->windowTitle(), "Visor");
     EXPECT_EQ(FrmMain->FCiaId, -1);
     EXPECT_EQ(FrmMain->FCiaCategoria, -1);
@@ -347,7 +348,8 @@ TEST_F(Acciones, DocumentsComeFromTheDocsFolderByTheirFileName)
         const char* pantalla;
         QString mensaje;
     } cases[] = {
-        {"Informe", "FrmDocWordsInt", ""}, // C:\Otros\Informe.doc, found whatever its letter case
+        // C:\Otros\Informe.doc, found whatever its letter case, and loaded: its text is no Word document
+        {"Informe", "FrmDocWordsInt", QString::fromUtf8("El archivo \"") + docs + QString::fromUtf8("informe.DOC\" no es un documento de Word válido.")},
         {"Planilla", "FrmExcel", "El archivo " + docs + "falta.xls no existe"},
         {"Planilla vieja", "FrmExcel", "El archivo " + docs + "falta.xls no existe"},
         {"Sin archivo", "FrmDocWords", "El archivo " + docs + " no existe"},
@@ -363,7 +365,9 @@ TEST_F(Acciones, DocumentsComeFromTheDocsFolderByTheirFileName)
         EXPECT_EQ(r.texts(), c.mensaje.isEmpty() ? Lista{} : Lista{c.mensaje}) << c.entrada;
         EXPECT_EQ(FrmMain->FCiaId, -1) << c.entrada;
         EXPECT_EQ(FrmMain->windowTitle(), "Visor") << c.entrada;
-        EXPECT_EQ(FrmMain->FFormActivo->findChild<QLabel*>("JvgLabel1")->text(), c.entrada);
+        // a failed load keeps the loading title
+        EXPECT_EQ(FrmMain->FFormActivo->findChild<QLabel*>("JvgLabel1")->text(),
+                  c.entrada == QLatin1String("Informe") ? QStringLiteral("Cargando documento...") : QString(c.entrada));
     }
     EXPECT_EQ(FrmOrganigrama->JvGradient->objectName(), "JvGradient1");
     EXPECT_EQ(FrmOrganigrama->JvGradient->StartColor(), QColor(0xDD, 0xEE, 0xFF));

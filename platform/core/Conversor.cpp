@@ -1,0 +1,620 @@
+#include "platform/core/Conversor.h"
+
+#include "platform/core/Paths.h"
+#include "platform/office/OfficeUno.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QPointer>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <signal.h>
+#include <thread>
+#include <unistd.h>
+
+namespace veq {
+
+namespace {
+
+QString Sufijo(TFormatoDoc f)
+{
+    switch (f) {
+    case TFormatoDoc::Html: return QStringLiteral("html");
+    case TFormatoDoc::Pdf: return QStringLiteral("pdf");
+    case TFormatoDoc::Png: return QStringLiteral("png");
+    }
+    return {};
+}
+
+QString TipoDeArchivo(const QString& ext)
+{
+    if (ext == QLatin1String(".DOC"))
+        return QStringLiteral("de Word");
+    if (ext == QLatin1String(".XLS"))
+        return QStringLiteral("de Excel");
+    if (ext == QLatin1String(".WMF") || ext == QLatin1String(".EMF"))
+        return QStringLiteral("de metarchivo");
+    return ext.isEmpty() ? QString() : ext.mid(1);
+}
+
+// Word and Excel files are compound documents; Word also saves RTF under .doc.
+bool ContenidoEsperado(const QString& ext, const QByteArray& inicio)
+{
+    static const QByteArray compuesto("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    if (ext == QLatin1String(".DOC"))
+        return inicio.startsWith(compuesto) || inicio.startsWith("{\\rtf");
+    if (ext == QLatin1String(".XLS"))
+        return inicio.startsWith(compuesto);
+    return true;
+}
+
+QString Segundos(int ms) { return QString::number(qMax(1, (ms + 999) / 1000)); }
+
+// A one-time worker thread: every call into the office runs here, so a slow
+// office never blocks the user interface.
+class TTrabajador {
+public:
+    TTrabajador() : FHilo([this] { Bucle(); }) {}
+    ~TTrabajador()
+    {
+        {
+            std::lock_guard<std::mutex> lock(FMutex);
+            FFin = true;
+        }
+        FCv.notify_all();
+        FHilo.join();
+    }
+    void Encolar(std::function<void()> tarea)
+    {
+        {
+            std::lock_guard<std::mutex> lock(FMutex);
+            FCola.push_back(std::move(tarea));
+        }
+        FCv.notify_all();
+    }
+
+private:
+    void Bucle()
+    {
+        for (;;) {
+            std::function<void()> tarea;
+            {
+                std::unique_lock<std::mutex> lock(FMutex);
+                FCv.wait(lock, [this] { return FFin || !FCola.empty(); });
+                if (FCola.empty())
+                    return;
+                tarea = std::move(FCola.front());
+                FCola.pop_front();
+            }
+            tarea();
+        }
+    }
+
+    std::mutex FMutex;
+    std::condition_variable FCv;
+    std::deque<std::function<void()>> FCola;
+    bool FFin = false;
+    std::thread FHilo;
+};
+
+// What a task hands back to the thread that waits for it.
+struct TEspera {
+    std::mutex m;
+    bool hecho = false;
+    bool ok = false;
+    QString error;
+    QEventLoop* bucle = nullptr;
+
+    void Terminar(bool resultado, const QString& texto)
+    {
+        std::lock_guard<std::mutex> lock(m);
+        hecho = true;
+        ok = resultado;
+        error = texto;
+        if (bucle)
+            QMetaObject::invokeMethod(bucle, "quit", Qt::QueuedConnection);
+    }
+};
+
+// Runs an event loop without user input until the task is done or `ms` pass;
+// false on the time limit.
+bool Esperar(const std::shared_ptr<TEspera>& espera, int ms, const std::function<bool()>& abandonar = {})
+{
+    QEventLoop bucle;
+    {
+        std::lock_guard<std::mutex> lock(espera->m);
+        if (espera->hecho)
+            return true;
+        espera->bucle = &bucle;
+    }
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, &bucle, &QEventLoop::quit);
+    limite.start(ms);
+    QTimer vigia;
+    if (abandonar) {
+        QObject::connect(&vigia, &QTimer::timeout, &bucle, [&] {
+            if (abandonar())
+                bucle.quit();
+        });
+        vigia.start(50);
+    }
+    bucle.exec(QEventLoop::ExcludeUserInputEvents);
+    std::lock_guard<std::mutex> lock(espera->m);
+    espera->bucle = nullptr;
+    return espera->hecho;
+}
+
+// Reads the whole source once, read-only, and writes the office's private copy.
+void CopiarFuente(const QString& origen, const QString& copia)
+{
+    QFile fuente(origen);
+    if (!fuente.open(QIODevice::ReadOnly))
+        throw EFOpenError(QStringLiteral("No se puede abrir el archivo \"%1\".").arg(origen));
+    QFile destino(copia);
+    if (!destino.open(QIODevice::WriteOnly))
+        throw EConversionError(QStringLiteral("No se puede escribir la copia de trabajo \"%1\".").arg(copia));
+    while (!fuente.atEnd()) {
+        const QByteArray bloque = fuente.read(1 << 20);
+        if (bloque.isEmpty() && fuente.error() != QFileDevice::NoError)
+            throw EFOpenError(QStringLiteral("No se puede leer el archivo \"%1\".").arg(origen));
+        destino.write(bloque);
+    }
+}
+
+// A profile of the office's own, not used by any other office at the moment:
+// two viewers at once take two profiles, and a profile is slow to create only
+// the first time.
+struct TPerfil {
+    std::unique_ptr<QLockFile> cerrojo;
+    QString ruta;
+};
+
+TPerfil TomarPerfil(const QString& carpeta)
+{
+    const QString base = CarpetaPrivada(carpeta + QStringLiteral("/perfiles"));
+    for (int n = 0; n < 64; ++n) {
+        TPerfil p;
+        p.cerrojo = std::make_unique<QLockFile>(base + QStringLiteral("/%1.lock").arg(n));
+        p.cerrojo->setStaleLockTime(0);
+        if (p.cerrojo->tryLock(0)) {
+            p.ruta = base + QStringLiteral("/%1").arg(n);
+            return p;
+        }
+    }
+    throw EConversionError(QStringLiteral("No queda ningún perfil libre para LibreOffice en \"%1\".").arg(base));
+}
+
+void DarHijoAlPadre(QProcess& proceso)
+{
+    // the office ends with the viewer, even when the viewer is killed
+    proceso.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+QString CarpetaDeUsuario()
+{
+    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.cache");
+    return base + QStringLiteral("/veqviewer");
+}
+
+} // namespace
+
+QString CarpetaPrivada(const QString& ruta)
+{
+    QDir().mkpath(QFileInfo(ruta).absolutePath());
+    const QByteArray local = QFile::encodeName(ruta);
+    if (::mkdir(local.constData(), 0700) != 0 && errno != EEXIST)
+        throw EConversionError(QStringLiteral("No se puede crear la carpeta \"%1\".").arg(ruta));
+    struct stat st {};
+    if (::lstat(local.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        throw EConversionError(QStringLiteral("La carpeta \"%1\" no es una carpeta propia del usuario.").arg(ruta));
+    if ((st.st_mode & 0777) != 0700)
+        ::chmod(local.constData(), 0700);
+    return ruta;
+}
+
+struct TConversor::Datos {
+    enum class Estado { Parado, Arrancando, Listo, Fallido };
+
+    std::unique_ptr<TTrabajador> trabajador;
+    std::shared_ptr<TOfficeUno> uno = std::make_shared<TOfficeUno>();
+    QProcess* proceso = nullptr;
+    TPerfil perfil;
+    Estado estado = Estado::Parado;
+    bool terminando = false;
+    // the start's own wait, shared with the worker
+    std::shared_ptr<TEspera> arranque;
+    std::shared_ptr<std::atomic<bool>> vivo;
+    QString error;
+    int contador = 0;
+};
+
+TConversor::TConversor(QObject* parent) : QObject(parent), d(std::make_unique<Datos>()) {}
+
+TConversor::~TConversor()
+{
+    Terminar();
+    d->trabajador.reset();
+}
+
+void TConversor::Configurar(const TAjustesConversor& ajustes)
+{
+    Terminar();
+    FAjustes = ajustes;
+    d->estado = Datos::Estado::Parado;
+}
+
+namespace {
+QString ProgramaCaliente(const QString& programa)
+{
+    const QFileInfo info(programa);
+    const QString real = info.canonicalFilePath();
+    if (real.isEmpty())
+        return {};
+    const QString bin = QFileInfo(real).absolutePath() + QStringLiteral("/soffice.bin");
+    return QFileInfo(bin).isExecutable() ? bin : real;
+}
+} // namespace
+
+void TConversor::Calentar()
+{
+    if (!FAjustes.Caliente || d->estado != Datos::Estado::Parado)
+        return;
+    const QString programa = ProgramaCaliente(FAjustes.Programa);
+    if (programa.isEmpty() || !QFileInfo(programa).isExecutable()) {
+        d->estado = Datos::Estado::Fallido;
+        d->error = QStringLiteral("no se encuentra %1").arg(FAjustes.Programa);
+        return;
+    }
+    const QString carpeta = FAjustes.Carpeta.isEmpty() ? CarpetaDeUsuario() : FAjustes.Carpeta;
+    try {
+        CarpetaPrivada(carpeta);
+        d->perfil = TomarPerfil(carpeta);
+    } catch (const Exception& e) {
+        d->estado = Datos::Estado::Fallido;
+        d->error = e.Message();
+        return;
+    }
+    if (!d->trabajador)
+        d->trabajador = std::make_unique<TTrabajador>();
+
+    const QString tuberia = QStringLiteral("veq-%1-%2").arg(::getpid()).arg(QUuid::createUuid().toString(QUuid::Id128));
+    auto* proceso = new QProcess(this);
+    proceso->setProgram(programa);
+    proceso->setArguments({QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(d->perfil.ruta).toString(),
+                           QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--nologo"),
+                           QStringLiteral("--norestore"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
+                           QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(tuberia)});
+    proceso->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    proceso->setStandardOutputFile(QProcess::nullDevice());
+    DarHijoAlPadre(*proceso);
+    auto vivo = std::make_shared<std::atomic<bool>>(true);
+    d->vivo = vivo;
+    d->proceso = proceso;
+    d->estado = Datos::Estado::Arrancando;
+    connect(proceso, &QProcess::finished, this, [this, proceso, vivo] {
+        *vivo = false;
+        if (d->proceso != proceso)
+            return;
+        const bool estabaListo = d->estado == Datos::Estado::Listo;
+        d->proceso = nullptr;
+        proceso->deleteLater();
+        // a new profile: the office sets it up, then asks to be started again
+        if (d->estado == Datos::Estado::Arrancando && proceso->exitStatus() == QProcess::NormalExit
+            && proceso->exitCode() == 81 && !d->terminando) {
+            d->estado = Datos::Estado::Parado;
+            Calentar();
+            return;
+        }
+        d->perfil = TPerfil();
+        if (d->estado == Datos::Estado::Arrancando)
+            d->estado = Datos::Estado::Fallido;
+        else if (d->estado == Datos::Estado::Listo)
+            d->estado = Datos::Estado::Parado;
+        // a crash of a working office: start the next one at once
+        if (estabaListo && !d->terminando)
+            Calentar();
+    });
+    proceso->start();
+    if (!proceso->waitForStarted(10000)) {
+        *vivo = false;
+        d->estado = Datos::Estado::Fallido;
+        d->error = proceso->errorString();
+        d->proceso = nullptr;
+        d->perfil = TPerfil();
+        proceso->deleteLater();
+        return;
+    }
+
+    auto espera = std::make_shared<TEspera>();
+    d->arranque = espera;
+    const int limite = FAjustes.LimiteArranqueMs;
+    const QString carpetaPrograma = QFileInfo(programa).absolutePath();
+    std::shared_ptr<TOfficeUno> uno = d->uno;
+    d->trabajador->Encolar([uno, espera, vivo, limite, carpetaPrograma, tuberia] {
+        QElapsedTimer reloj;
+        reloj.start();
+        QString error;
+        while (*vivo && reloj.elapsed() < limite) {
+            if (uno->Conectar(carpetaPrograma, tuberia, error)) {
+                // Writer and Calc loaded once, so the first document is quick
+                uno->Precargar();
+                espera->Terminar(true, QString());
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        espera->Terminar(false, *vivo ? QStringLiteral("LibreOffice no respondió en %1 s").arg(Segundos(limite)) : error);
+    });
+    // the state follows the start without anyone waiting for it
+    auto* vigia = new QTimer(this);
+    connect(vigia, &QTimer::timeout, this, [this, vigia, espera, proceso] {
+        std::lock_guard<std::mutex> lock(espera->m);
+        if (!espera->hecho)
+            return;
+        vigia->deleteLater();
+        if (d->proceso != proceso || d->estado != Datos::Estado::Arrancando)
+            return;
+        if (espera->ok) {
+            d->estado = Datos::Estado::Listo;
+        } else {
+            d->estado = Datos::Estado::Fallido;
+            d->error = espera->error;
+            proceso->kill();
+        }
+    });
+    vigia->start(50);
+}
+
+bool TConversor::Caliente() const
+{
+    if (d->estado == Datos::Estado::Arrancando && d->arranque) {
+        std::lock_guard<std::mutex> lock(d->arranque->m);
+        return d->arranque->hecho && d->arranque->ok;
+    }
+    return d->estado == Datos::Estado::Listo;
+}
+
+QString TConversor::ErrorOficina() const { return d->error; }
+
+qint64 TConversor::MemoriaOficina() const
+{
+    if (!d->proceso)
+        return 0;
+    QFile status(QStringLiteral("/proc/%1/status").arg(d->proceso->processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& linea : status.readAll().split('\n'))
+        if (linea.startsWith("VmRSS:"))
+            return linea.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+QString TConversor::RutaCache(const QString& archivo, TFormatoDoc formato) const
+{
+    const QFileInfo info(archivo);
+    QCryptographicHash clave(QCryptographicHash::Sha256);
+    clave.addData(info.absoluteFilePath().toUtf8());
+    clave.addData(QByteArray("\n") + QByteArray::number(info.size()));
+    clave.addData(QByteArray("\n") + QByteArray::number(info.lastModified().toMSecsSinceEpoch()));
+    clave.addData(QByteArray("\n") + Sufijo(formato).toLatin1());
+    const QString carpeta = FAjustes.Carpeta.isEmpty() ? CarpetaDeUsuario() : FAjustes.Carpeta;
+    return carpeta + QStringLiteral("/documentos/") + QString::fromLatin1(clave.result().toHex()) + QLatin1Char('.')
+        + Sufijo(formato);
+}
+
+QString TConversor::Convertir(const QString& archivo, TFormatoDoc formato)
+{
+    // a relative name could be taken for anything, an option included
+    if (!QDir::isAbsolutePath(archivo))
+        throw EFOpenError(QStringLiteral("La ruta del archivo \"%1\" no es absoluta.").arg(archivo));
+    const QFileInfo info(archivo);
+    if (!info.exists())
+        throw EFOpenError(QStringLiteral("No se encuentra el archivo \"%1\".").arg(archivo));
+    QFile fuente(archivo);
+    if (info.isDir() || !fuente.open(QIODevice::ReadOnly))
+        throw EFOpenError(QStringLiteral("No se puede abrir el archivo \"%1\".").arg(archivo));
+    const QByteArray inicio = fuente.read(16);
+    fuente.close();
+    const QString ext = UpperCaseExt(archivo);
+    if (inicio.isEmpty())
+        throw EConversionError(QStringLiteral("El archivo \"%1\" está vacío.").arg(archivo));
+    if (!ContenidoEsperado(ext, inicio))
+        throw EConversionError(QStringLiteral("El archivo \"%1\" no es un documento %2 válido.").arg(archivo, TipoDeArchivo(ext)));
+
+    const QString cache = RutaCache(archivo, formato);
+    if (QFileInfo(cache).isFile())
+        return cache;
+    CarpetaPrivada(QFileInfo(cache).absolutePath());
+    try {
+        ConvertirA(archivo, cache, Sufijo(formato));
+    } catch (const EConversionError& e) {
+        // the same words for every document screen, naming file and type
+        if (e.Message().contains(archivo))
+            throw;
+        throw EConversionError(QStringLiteral("No se pudo convertir el archivo %1 \"%2\": %3").arg(TipoDeArchivo(ext), archivo, e.Message()));
+    }
+    return cache;
+}
+
+void TConversor::ConvertirA(const QString& origen, const QString& destino, const QString& formato, const QString& importar)
+{
+    const QString carpeta = FAjustes.Carpeta.isEmpty() ? CarpetaDeUsuario() : FAjustes.Carpeta;
+    CarpetaPrivada(carpeta);
+    const QString programa = QFileInfo(FAjustes.Programa).canonicalFilePath();
+    if (programa.isEmpty() || !QFileInfo(programa).isExecutable())
+        throw EConversionError(QStringLiteral("No está instalado el conversor de documentos (LibreOffice): falta %1.").arg(FAjustes.Programa));
+
+    // the office works on a copy in a folder of ours, under a plain name
+    const QString trabajo = CarpetaPrivada(carpeta + QStringLiteral("/trabajo-%1-%2").arg(::getpid()).arg(++d->contador));
+    struct Limpieza {
+        QString ruta;
+        ~Limpieza() { QDir(ruta).removeRecursively(); }
+    } limpieza{trabajo};
+    QString sufijoFuente = QFileInfo(origen).suffix().toLower();
+    for (QChar c : sufijoFuente)
+        if (!(c >= QLatin1Char('a') && c <= QLatin1Char('z')) && !c.isDigit())
+            sufijoFuente.clear();
+    const QString copia = trabajo + QStringLiteral("/fuente") + (sufijoFuente.isEmpty() ? QString() : QLatin1Char('.') + sufijoFuente);
+    CopiarFuente(origen, copia);
+    const QString salida = trabajo + QStringLiteral("/fuente.") + formato;
+
+    Calentar();
+    QElapsedTimer reloj;
+    reloj.start();
+    while (d->estado == Datos::Estado::Arrancando && reloj.elapsed() < FAjustes.LimiteArranqueMs + 1000) {
+        // the start goes on in the worker; wait for it without user input
+        std::shared_ptr<TEspera> arranque = d->arranque;
+        Esperar(arranque, FAjustes.LimiteArranqueMs + 1000, [this, arranque] {
+            return d->estado != Datos::Estado::Arrancando || d->arranque != arranque;
+        });
+        if (d->estado == Datos::Estado::Arrancando && d->arranque == arranque) {
+            std::lock_guard<std::mutex> lock(arranque->m);
+            if (arranque->hecho)
+                d->estado = arranque->ok ? Datos::Estado::Listo : Datos::Estado::Fallido;
+        }
+    }
+
+    if (d->estado == Datos::Estado::Listo) {
+        auto espera = std::make_shared<TEspera>();
+        std::shared_ptr<TOfficeUno> uno = d->uno;
+        d->trabajador->Encolar([uno, espera, copia, salida, formato, importar] {
+            QString error;
+            const bool ok = uno->Convertir(copia, salida, formato, importar, error);
+            espera->Terminar(ok, error);
+        });
+        QProcess* proceso = d->proceso;
+        const bool aTiempo = Esperar(espera, FAjustes.LimiteMs, [this, proceso] { return d->proceso != proceso; });
+        if (!aTiempo) {
+            // a stuck office is ended; the next document starts a new one
+            if (d->proceso == proceso && proceso) {
+                d->estado = Datos::Estado::Parado;
+                d->proceso = nullptr;
+                d->perfil = TPerfil();
+                proceso->kill();
+                proceso->waitForFinished(5000);
+                proceso->deleteLater();
+            }
+            throw EConversionError(QStringLiteral("La conversión del archivo \"%1\" superó el tiempo límite de %2 s.")
+                                       .arg(origen, Segundos(FAjustes.LimiteMs)));
+        }
+        if (!espera->ok || !QFileInfo(salida).isFile())
+            throw EConversionError(QStringLiteral("LibreOffice no pudo convertir el archivo \"%1\" (%2).").arg(origen, espera->error));
+    } else {
+        // no warm office: LibreOffice once, by itself, with a profile of its own
+        TPerfil perfil = TomarPerfil(carpeta);
+        QProcess uno;
+        uno.setProgram(programa);
+        QString destinoFormato = formato;
+        if (formato == QLatin1String("html"))
+            destinoFormato = QStringLiteral("html:HTML (StarWriter):EmbedImages");
+        QStringList args{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(perfil.ruta).toString(),
+                         QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nolockcheck")};
+        if (!importar.isEmpty())
+            args << QStringLiteral("--infilter=") + importar;
+        args << QStringLiteral("--convert-to") << destinoFormato << QStringLiteral("--outdir") << trabajo << copia;
+        uno.setArguments(args);
+        uno.setProcessChannelMode(QProcess::MergedChannels);
+        DarHijoAlPadre(uno);
+        auto espera = std::make_shared<TEspera>();
+        QObject::connect(&uno, &QProcess::finished, [&uno, espera] { espera->Terminar(uno.exitCode() == 0, QString()); });
+        QObject::connect(&uno, &QProcess::errorOccurred, [&uno, espera](QProcess::ProcessError e) {
+            if (e == QProcess::FailedToStart)
+                espera->Terminar(false, uno.errorString());
+        });
+        uno.start();
+        const bool aTiempo = Esperar(espera, FAjustes.LimiteMs);
+        if (!aTiempo) {
+            uno.kill();
+            uno.waitForFinished(5000);
+            throw EConversionError(QStringLiteral("La conversión del archivo \"%1\" superó el tiempo límite de %2 s.")
+                                       .arg(origen, Segundos(FAjustes.LimiteMs)));
+        }
+        if (!QFileInfo(salida).isFile()) {
+            const QString salidaTexto = QString::fromLocal8Bit(uno.readAll()).trimmed();
+            throw EConversionError(QStringLiteral("LibreOffice no pudo convertir el archivo \"%1\" (%2).")
+                                       .arg(origen, espera->error.isEmpty() ? salidaTexto : espera->error));
+        }
+    }
+
+    // under a temporary name first: a reader never sees half a file
+    QDir().mkpath(QFileInfo(destino).absolutePath());
+    const QString temporal = destino + QStringLiteral(".%1.tmp").arg(QUuid::createUuid().toString(QUuid::Id128));
+    if (!QFile::rename(salida, temporal) && !QFile::copy(salida, temporal))
+        throw EConversionError(QStringLiteral("No se puede escribir \"%1\".").arg(destino));
+    if (::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(destino).constData()) != 0) {
+        QFile::remove(temporal);
+        throw EConversionError(QStringLiteral("No se puede escribir \"%1\".").arg(destino));
+    }
+}
+
+void TConversor::Terminar()
+{
+    QProcess* proceso = d->proceso;
+    if (!proceso) {
+        d->estado = Datos::Estado::Parado;
+        return;
+    }
+    d->terminando = true;
+    if (d->trabajador) {
+        auto espera = std::make_shared<TEspera>();
+        std::shared_ptr<TOfficeUno> uno = d->uno;
+        d->trabajador->Encolar([uno, espera] {
+            uno->Terminar();
+            espera->Terminar(true, QString());
+        });
+        // no event loop here: this also runs as the application goes
+        for (int i = 0; i < 300; ++i) {
+            {
+                std::lock_guard<std::mutex> lock(espera->m);
+                if (espera->hecho)
+                    break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    if (!proceso->waitForFinished(3000)) {
+        proceso->kill();
+        proceso->waitForFinished(3000);
+    }
+    d->proceso = nullptr;
+    d->perfil = TPerfil();
+    delete proceso;
+    d->estado = Datos::Estado::Parado;
+    d->terminando = false;
+}
+
+TConversor& Conversor()
+{
+    static TConversor* global = nullptr;
+    if (!global) {
+        global = new TConversor;
+        // ended before the application object goes
+        qAddPostRoutine([] {
+            delete global;
+            global = nullptr;
+        });
+    }
+    return *global;
+}
+
+} // namespace veq

@@ -1,0 +1,58 @@
+#include "shell/uCalentarDocumentos.h"
+
+#include "platform/core/Conversor.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/Application.h"
+#include "shell/uFrmMain.h"
+#include "shell/uVeqStruct.h"
+
+#include <QEvent>
+#include <QPointer>
+
+namespace {
+
+class TAlPintar : public QObject {
+public:
+    explicit TAlPintar(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            // after this paint has been handled
+            QMetaObject::invokeMethod(
+                this, [this] { veq::RunGuarded([] { veq::Conversor().Calentar(); }); deleteLater(); },
+                Qt::QueuedConnection);
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+bool TieneAccionesDeDocumentos(const TFrmMain* principal)
+{
+    for (const TAccionesMenu* a = principal && principal->FMemorias ? principal->FMemorias->Acciones : nullptr; a;
+         a = a->Siguiente) {
+        switch (a->TipoAccion) {
+        case 0: case 1: case 3: case 11: case 12:
+            return true;
+        case 2: {
+            const QString ext = veq::UpperCaseExt(a->Archivo);
+            if (ext == QLatin1String(".WMF") || ext == QLatin1String(".EMF"))
+                return true;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+void CalentarDocumentosAlPintar(TFrmMain* principal)
+{
+    if (TieneAccionesDeDocumentos(principal))
+        principal->installEventFilter(new TAlPintar(principal));
+}
