@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QSet>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
@@ -136,6 +137,15 @@ namespace {
 
 bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// The buttons alive now. The focus moves while a window is being destroyed,
+// when its list of children already holds freed objects, so the repaint on a
+// focus change must not search the window's children.
+QSet<TdxButton2*>& LiveButtons()
+{
+    static QSet<TdxButton2*> buttons;
+    return buttons;
+}
+
 // Offers Enter and Esc that no control took to every button of the window, the
 // way a form hands its dialog keys to its controls; also repaints Default
 // buttons when the focus moves, since their look depends on the active control.
@@ -185,8 +195,7 @@ private:
         // focused child must not be searched while its children go.
         if (!widget || !widget->window()->isVisible())
             return;
-        const auto buttons = widget->window()->findChildren<TdxButton2*>();
-        for (TdxButton2* button : buttons)
+        for (TdxButton2* button : LiveButtons())
             if (button->Default())
                 button->update();
     }
@@ -233,6 +242,7 @@ QImage WithAutoTransparency(const QImage& source)
 TdxButton2::TdxButton2(QWidget* parent) : QWidget(parent), FColors(std::make_unique<TdxColors>(this))
 {
     TDialogKeyDispatcher::Install();
+    LiveButtons().insert(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -241,6 +251,7 @@ TdxButton2::TdxButton2(QWidget* parent) : QWidget(parent), FColors(std::make_uni
 
 TdxButton2::~TdxButton2()
 {
+    LiveButtons().remove(this);
     disconnect(FImageChangeLink);
     FActionLink.reset();
 }

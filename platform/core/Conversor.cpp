@@ -65,6 +65,16 @@ bool ContenidoEsperado(const QString& ext, const QByteArray& inicio)
     return true;
 }
 
+bool LeidoComo(const QString& ext, const QString& filtro)
+{
+    if (ext == QLatin1String(".DOC"))
+        return filtro.startsWith(QLatin1String("MS Word")) || filtro.startsWith(QLatin1String("MS WinWord"))
+            || filtro.startsWith(QLatin1String("Rich Text")) || filtro.startsWith(QLatin1String("writer_MS_Word"));
+    if (ext == QLatin1String(".XLS"))
+        return filtro.contains(QLatin1String("Excel"));
+    return true;
+}
+
 QString Segundos(int ms) { return QString::number(qMax(1, (ms + 999) / 1000)); }
 
 // A one-time worker thread: every call into the office runs here, so a slow
@@ -396,6 +406,8 @@ bool TConversor::Caliente() const
 
 QString TConversor::ErrorOficina() const { return d->error; }
 
+qint64 TConversor::PidOficina() const { return d->proceso ? d->proceso->processId() : 0; }
+
 qint64 TConversor::MemoriaOficina() const
 {
     if (!d->proceso)
@@ -497,9 +509,16 @@ void TConversor::ConvertirA(const QString& origen, const QString& destino, const
     if (d->estado == Datos::Estado::Listo) {
         auto espera = std::make_shared<TEspera>();
         std::shared_ptr<TOfficeUno> uno = d->uno;
-        d->trabajador->Encolar([uno, espera, copia, salida, formato, importar] {
-            QString error;
-            const bool ok = uno->Convertir(copia, salida, formato, importar, error);
+        const QString ext = UpperCaseExt(origen);
+        d->trabajador->Encolar([uno, espera, copia, salida, formato, importar, ext] {
+            QString error, leido;
+            bool ok = uno->Convertir(copia, salida, formato, importar, error, &leido);
+            // the office reads nearly anything as plain text: a Word or Excel
+            // file it did not recognise as one is no such document
+            if (ok && importar.isEmpty() && !LeidoComo(ext, leido)) {
+                ok = false;
+                error = QStringLiteral("no lo reconoce como documento %1").arg(TipoDeArchivo(ext));
+            }
             espera->Terminar(ok, error);
         });
         QProcess* proceso = d->proceso;

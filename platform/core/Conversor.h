@@ -46,6 +46,8 @@ public:
     bool Caliente() const;
     // Why the warm office is not running, when it failed to start.
     QString ErrorOficina() const;
+    // Process id of the warm office, 0 when it is not running.
+    qint64 PidOficina() const;
     // Resident memory of the warm office in KiB, 0 when it is not running.
     qint64 MemoriaOficina() const;
 

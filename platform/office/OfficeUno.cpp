@@ -6,9 +6,16 @@
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/bridge/XUnoUrlResolver.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/drawing/GraphicExportFilter.hpp>
+#include <com/sun/star/drawing/XDrawPage.hpp>
+#include <com/sun/star/drawing/XDrawPages.hpp>
+#include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
+#include <com/sun/star/drawing/XGraphicExportFilter.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
@@ -115,8 +122,29 @@ Reference<uno::XComponentContext> ContextoLocal(const QString& programa, QString
 } // namespace
 
 struct TOfficeUno::Datos {
+    Reference<uno::XComponentContext> contexto;
     Reference<frame::XDesktop2> escritorio;
 };
+
+namespace {
+// A picture opened in Draw sits on a whole page: the picture alone is
+// exported, at its own size.
+bool ExportarDibujo(const Reference<uno::XComponentContext>& contexto, const Reference<lang::XComponent>& doc,
+                    const QString& destino)
+{
+    Reference<drawing::XDrawPagesSupplier> paginas(doc, UNO_QUERY);
+    if (!paginas.is() || paginas->getDrawPages()->getCount() < 1)
+        return false;
+    Reference<drawing::XDrawPage> pagina(paginas->getDrawPages()->getByIndex(0), UNO_QUERY);
+    if (!pagina.is() || pagina->getCount() != 1)
+        return false;
+    Reference<lang::XComponent> figura(pagina->getByIndex(0), UNO_QUERY);
+    Reference<drawing::XGraphicExportFilter> filtro = drawing::GraphicExportFilter::create(contexto);
+    filtro->setSourceDocument(figura);
+    beans::PropertyValue args[] = {Prop("URL", Any(Url(destino))), Prop("MediaType", Any(rtl::OUString("image/png")))};
+    return filtro->filter(Sequence<beans::PropertyValue>(args, 2));
+}
+} // namespace
 
 TOfficeUno::TOfficeUno() : d(std::make_unique<Datos>()) {}
 
@@ -136,6 +164,7 @@ bool TOfficeUno::Conectar(const QString& programa, const QString& tuberia, QStri
             = resolver->resolve(ToOU(QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(tuberia)));
         Reference<uno::XComponentContext> contexto(remoto, UNO_QUERY_THROW);
         d->escritorio = frame::Desktop::create(contexto);
+        d->contexto = contexto;
         return true;
     } catch (const uno::Exception& e) {
         error = FromOU(e.Message);
@@ -146,7 +175,7 @@ bool TOfficeUno::Conectar(const QString& programa, const QString& tuberia, QStri
 bool TOfficeUno::Conectado() const { return d->escritorio.is(); }
 
 bool TOfficeUno::Convertir(const QString& origen, const QString& destino, const QString& formato,
-                           const QString& importar, QString& error)
+                           const QString& importar, QString& error, QString* leido)
 {
     if (!d->escritorio.is()) {
         error = QStringLiteral("sin conexión con LibreOffice");
@@ -162,8 +191,20 @@ bool TOfficeUno::Convertir(const QString& origen, const QString& destino, const 
         if (!doc.is()) {
             error = QStringLiteral("LibreOffice no pudo leerlo");
         } else {
+            Reference<frame::XModel> modelo(doc, UNO_QUERY);
+            if (leido && modelo.is()) {
+                const Sequence<beans::PropertyValue> args = modelo->getArgs();
+                for (sal_Int32 i = 0; i < args.getLength(); ++i)
+                    if (args[i].Name == "FilterName") {
+                        rtl::OUString nombre;
+                        args[i].Value >>= nombre;
+                        *leido = FromOU(nombre);
+                    }
+            }
             const QString filtro = Filtro(ClaseDe(doc), formato);
-            if (filtro.isEmpty()) {
+            if (formato == QLatin1String("png") && ClaseDe(doc) == Clase::Dibujo && ExportarDibujo(d->contexto, doc, destino)) {
+                ok = true;
+            } else if (filtro.isEmpty()) {
                 error = QStringLiteral("LibreOffice no puede guardarlo como %1").arg(formato);
             } else {
                 // pictures inside the page, so the result is one file
@@ -232,6 +273,7 @@ void TOfficeUno::Olvidar()
 {
     try {
         d->escritorio.clear();
+        d->contexto.clear();
     } catch (const uno::Exception&) {
     }
 }

@@ -23,8 +23,9 @@ public:
     // "png", "doc", "xls", "jpg", "bmp", "wmf") at `destino` and closes it. The
     // export filter follows the kind of document the office made of the file.
     // `importar` names an import filter, or is empty for the office's detection.
+    // `leido` receives the import filter the office chose for the file.
     bool Convertir(const QString& origen, const QString& destino, const QString& formato, const QString& importar,
-                   QString& error);
+                   QString& error, QString* leido = nullptr);
 
     // Opens and closes an empty text document and workbook, so that the first
     // real document does not wait for Writer and Calc to load.

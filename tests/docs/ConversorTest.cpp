@@ -1,0 +1,187 @@
+#include "platform/core/Conversor.h"
+#include "tests/docs/DocsEnv.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+using namespace veq;
+using namespace veq::test;
+
+namespace {
+QString Leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+} // namespace
+
+TEST(Conversor, CachesByPathSizeAndTimeAndConvertsAChangedFileAnew)
+{
+    QTemporaryDir dir;
+    // blanks, quotes and letters beyond ASCII in the name
+    const QString doc = CopiarMuestra("Memoria_Anual.doc", dir.path(), QString::fromUtf8("Informe 'año' \"final\" -x.doc"));
+    const Huella antes = HuellaDe(doc);
+
+    const QString html = Conversor().Convertir(doc, TFormatoDoc::Html);
+    EXPECT_TRUE(Leer(html).contains(QString::fromUtf8("Actividad de control"))) << html.toStdString();
+    EXPECT_TRUE(html.startsWith(CarpetaConversor() + "/documentos/"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(CarpetaConversor()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    // unchanged: the same result, not written again
+    const QDateTime escrito = QFileInfo(html).lastModified();
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_EQ(Conversor().Convertir(doc, TFormatoDoc::Html), html);
+    EXPECT_EQ(QFileInfo(html).lastModified(), escrito);
+
+    // changed: converted anew
+    QFile::remove(doc);
+    CopiarMuestra("Guia_del_Asegurado.doc", dir.path(), QFileInfo(doc).fileName());
+    const QString otro = Conversor().Convertir(doc, TFormatoDoc::Html);
+    EXPECT_NE(otro, html);
+    EXPECT_TRUE(Leer(otro).contains(QString::fromUtf8("Guía del Asegurado")));
+
+    // the source of the first conversion was never touched
+    const QString fuente = CopiarMuestra("Reglamento_General.doc", dir.path(), "fuente.doc");
+    const Huella f0 = HuellaDe(fuente);
+    Conversor().Convertir(fuente, TFormatoDoc::Pdf);
+    EXPECT_TRUE(HuellaDe(fuente) == f0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no lock or temporary files left
+    Q_UNUSED(antes);
+}
+
+TEST(Conversor, BadInputGivesAClearErrorNamingTheFile)
+{
+    QTemporaryDir dir;
+    auto escribir = [&](const char* nombre, const QByteArray& bytes) {
+        QFile f(dir.filePath(nombre));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QString vacio = escribir("vacio.doc", "");
+    const QString texto = escribir("texto.doc", "esto no es un documento de Word");
+    const QString hoja = escribir("hoja.xls", "%PDF-1.4 tampoco una planilla");
+    const QString roto = escribir("roto.doc", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(3000, '\x07'));
+    QDir(dir.path()).mkdir("carpeta.doc");
+    const struct {
+        QString ruta;
+        bool abrir; // EFOpenError, else EConversionError
+        const char* dice;
+    } casos[] = {
+        {dir.filePath("falta.doc"), true, "No se encuentra el archivo"},
+        {dir.filePath("carpeta.doc"), true, "No se puede abrir el archivo"},
+        {"relativo.doc", true, "no es absoluta"},
+        {vacio, false, "está vacío"},
+        {texto, false, "no es un documento de Word válido"},
+        {hoja, false, "no es un documento de Excel válido"},
+        {roto, false, "no lo reconoce como documento de Word"},
+    };
+    for (const auto& c : casos) {
+        try {
+            Conversor().Convertir(c.ruta, TFormatoDoc::Pdf);
+            ADD_FAILURE() << "no error for " << c.ruta.toStdString();
+        } catch (const EFOpenError& e) {
+            EXPECT_TRUE(c.abrir) << e.what();
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.dice)) && e.Message().contains(c.ruta)) << e.what();
+        } catch (const EConversionError& e) {
+            EXPECT_FALSE(c.abrir) << e.what();
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.dice)) && e.Message().contains(c.ruta)) << e.what();
+        }
+    }
+    // unreadable (only where permissions bind: not for root)
+    const QString cerrado = escribir("cerrado.doc", "x");
+    QFile::setPermissions(cerrado, QFileDevice::Permissions());
+    if (::geteuid() != 0) {
+        EXPECT_THROW(Conversor().Convertir(cerrado, TFormatoDoc::Pdf), EFOpenError);
+    }
+    // the office is still there after a file it could not read
+    EXPECT_TRUE(Conversor().Caliente());
+}
+
+TEST(Conversor, AMissingConverterAndAConversionPastItsLimit)
+{
+    QTemporaryDir dir;
+    const QString doc = CopiarMuestra("Memoria_Anual.doc", dir.path(), "memoria.doc");
+    {
+        TConversor sin;
+        TAjustesConversor a;
+        a.Carpeta = dir.filePath("conv");
+        a.Programa = "/no/hay/libreoffice/soffice";
+        sin.Configurar(a);
+        try {
+            sin.Convertir(doc, TFormatoDoc::Html);
+            ADD_FAILURE();
+        } catch (const EConversionError& e) {
+            EXPECT_TRUE(e.Message().contains(doc) && e.Message().contains("de Word") && e.Message().contains("LibreOffice"))
+                << e.what();
+        }
+    }
+    {
+        // a converter that never finishes
+        QFile lento(dir.filePath("lento"));
+        lento.open(QIODevice::WriteOnly);
+        lento.write("#!/bin/sh\nexec sleep 30\n");
+        lento.close();
+        lento.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        TConversor una;
+        TAjustesConversor a;
+        a.Carpeta = dir.filePath("conv");
+        a.Programa = lento.fileName();
+        a.Caliente = false;
+        a.LimiteMs = 400;
+        una.Configurar(a);
+        QElapsedTimer reloj;
+        reloj.start();
+        try {
+            una.Convertir(doc, TFormatoDoc::Html);
+            ADD_FAILURE();
+        } catch (const EConversionError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8("superó el tiempo límite de 1 s")) && e.Message().contains(doc))
+                << e.what();
+        }
+        EXPECT_LT(reloj.elapsed(), 5000);
+    }
+}
+
+TEST(Conversor, AWarmOfficeStuckPastTheLimitIsEndedAndOneThatDiesComesBack)
+{
+    QTemporaryDir dir;
+    const QString doc = CopiarMuestra("Reglamento_General.doc", dir.path(), "reglamento.doc");
+    {
+        TConversor apurado;
+        TAjustesConversor a;
+        a.Carpeta = CarpetaConversor(); // a second profile of the same folder
+        a.LimiteMs = 1;
+        apurado.Configurar(a);
+        apurado.Calentar();
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!apurado.Caliente() && reloj.elapsed() < 90000)
+            QTest::qWait(50);
+        ASSERT_TRUE(apurado.Caliente()) << apurado.ErrorOficina().toStdString();
+        const qint64 pid = apurado.PidOficina();
+        EXPECT_THROW(apurado.Convertir(doc, TFormatoDoc::Pdf), EConversionError);
+        EXPECT_EQ(apurado.PidOficina(), 0);
+        EXPECT_NE(::kill(pid_t(pid), 0), 0); // ended
+    }
+    // the shared office crashes: a new one starts by itself
+    ASSERT_TRUE(Conversor().Caliente());
+    const qint64 pid = Conversor().PidOficina();
+    ASSERT_GT(pid, 0);
+    ::kill(pid_t(pid), SIGKILL);
+    QElapsedTimer reloj;
+    reloj.start();
+    while ((Conversor().PidOficina() == pid || !Conversor().Caliente()) && reloj.elapsed() < 90000)
+        QTest::qWait(50);
+    EXPECT_NE(Conversor().PidOficina(), pid);
+    EXPECT_TRUE(QFileInfo(Conversor().Convertir(doc, TFormatoDoc::Pdf)).isFile());
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The converter every test of this binary shares: started once, kept warm.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace veq::test {
+// A folder of the binary's own for the converter (profiles kept between runs,
+// results emptied at start).
+QString CarpetaConversor();
+// The sample deployment's documents.
+QString DocsMuestra();
+// Copies a sample document into `carpeta` under `nombre`; returns its path.
+QString CopiarMuestra(const QString& muestra, const QString& carpeta, const QString& nombre);
+
+// Bytes and modification time of a file, to show it was not changed.
+struct Huella {
+    QByteArray bytes;
+    QDateTime mtime;
+    bool operator==(const Huella& o) const { return bytes == o.bytes && mtime == o.mtime; }
+};
+Huella HuellaDe(const QString& ruta);
+} // namespace veq::test

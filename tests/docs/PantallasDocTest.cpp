@@ -1,0 +1,260 @@
+// The document screens on real sample documents through the shared converter.
+#include "components/dxButton.h"
+#include "platform/core/Conversor.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Impresora.h"
+#include "platform/ui/JvGradient.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/OleContainer.h"
+#include "screens/uFrmDocWords.h"
+#include "screens/uFrmDocWordsInt.h"
+#include "screens/uFrmExcel.h"
+#include "screens/uFrmMostrarImagen.h"
+#include "tests/docs/DocsEnv.h"
+#include "tests/report/PdfText.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <poppler-qt6.h>
+
+using namespace veq;
+using namespace veq::test;
+
+namespace {
+
+// Records what "open with its program" asks for, instead of starting one.
+class TAbridor : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void abrir(const QUrl& url) { urls << url; }
+};
+
+// Every title a label shows while something runs.
+class TTitulos {
+public:
+    explicit TTitulos(QLabel* label)
+    {
+        QObject::connect(&FTimer, &QTimer::timeout, [this, label] { vistos.insert(label->text()); });
+        FTimer.start(0);
+    }
+    QSet<QString> vistos;
+
+private:
+    QTimer FTimer;
+};
+
+class PantallasDoc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.resize(900, 700);
+        FrmMostrarImagen = new TFrmMostrarImagen;
+        FrmExcel = new TFrmExcel;
+        QDesktopServices::setUrlHandler("file", &abridor, "abrir");
+        for (const char* n : {"Ley_de_Seguros.doc", "Ley_de_Seguros - Anexo I.doc", "Ley_de_Seguros_Cuadro.xls",
+                              "Ley_de_Seguros_Mapa.jpg", "Ley_de_Seguros_Sello.bmp", "Estadisticas_Mercado.xls",
+                              "Memoria_Anual.doc", "Logo_Superintendencia.wmf"})
+            CopiarMuestra(n, dir.path(), n);
+        for (const QString& n : QDir(dir.path()).entryList(QDir::Files))
+            huellas[n] = HuellaDe(dir.filePath(n));
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler("file");
+        DesviarImpresion(QString());
+        // showing and printing never changed a source
+        for (auto it = huellas.cbegin(); it != huellas.cend(); ++it)
+            EXPECT_TRUE(HuellaDe(dir.filePath(it.key())) == it.value()) << it.key().toStdString();
+        delete FrmExcel;
+        delete FrmMostrarImagen;
+        FrmExcel = nullptr;
+        FrmMostrarImagen = nullptr;
+    }
+    template <typename F>
+    void Mostrar(F* pantalla, const QString& titulo)
+    {
+        pantalla->JvGradient->SetStartColor(QColor(0x11, 0x22, 0x33));
+        pantalla->JvGradient->SetEndColor(QColor(0x44, 0x55, 0x66));
+        pantalla->JvgLabel1->setText(titulo);
+        pantalla->setParent(&host);
+        pantalla->setGeometry(host.rect());
+        pantalla->Show();
+        host.show();
+    }
+    QString Ruta(const char* n) const { return dir.filePath(n); }
+
+    QTemporaryDir dir;
+    QMap<QString, Huella> huellas;
+    QWidget host;
+    TAbridor abridor;
+    MessageRecorder r;
+};
+
+TEST_F(PantallasDoc, TheTextViewerShowsTextListsAttachmentsHandsFilesOnAndPrints)
+{
+    // made as the circulars screen makes them: no owner, several at once
+    auto* otro = new TFrmDocWordsInt(nullptr);
+    auto* visor = new TFrmDocWordsInt(nullptr);
+    Mostrar(visor, "Ley de Seguros");
+    {
+        TTitulos titulos(visor->JvgLabel1);
+        visor->CargarDocumento(Ruta("Ley_de_Seguros.doc"), true);
+        // the window painted the loading title while the office worked
+        EXPECT_TRUE(titulos.vistos.contains("Cargando documento...")) << titulos.vistos.size();
+    }
+    EXPECT_EQ(visor->JvgLabel1->text(), "Ley de Seguros");
+    EXPECT_TRUE(visor->JvRichEdit1->toPlainText().contains(QString::fromUtf8("Artículo 1.")));
+    EXPECT_FALSE(visor->JvRichEdit1->isReadOnly());
+    QStringList items;
+    for (int i = 0; i < visor->cbAnexos->count(); ++i)
+        items << visor->cbAnexos->itemText(i);
+    EXPECT_EQ(items, (QStringList{"Ley_de_Seguros - Anexo I.doc", "Ley_de_Seguros.doc", "Ley_de_Seguros_Cuadro.xls",
+                                  "Ley_de_Seguros_Mapa.jpg", "Ley_de_Seguros_Sello.bmp"}));
+    EXPECT_EQ(visor->cbAnexos->currentText(), "Ley_de_Seguros.doc");
+    EXPECT_TRUE(visor->cbAnexos->isVisible());
+    EXPECT_TRUE(visor->Label1->isVisible());
+
+    // a picture goes to the image screen, over the viewer, in its colours and title
+    visor->cbAnexos->setCurrentIndex(3);
+    emit visor->cbAnexos->activated(3);
+    EXPECT_TRUE(FrmMostrarImagen->isVisible());
+    EXPECT_EQ(FrmMostrarImagen->parentWidget(), &host);
+    EXPECT_EQ(FrmMostrarImagen->JvgLabel1->text(), "Ley de Seguros");
+    EXPECT_EQ(FrmMostrarImagen->JvGradient->StartColor(), QColor(0x11, 0x22, 0x33));
+    EXPECT_NEAR(FrmMostrarImagen->Image->Picture().width(), 640, 2);
+    visor->BotonCerrar->OnClick();
+    EXPECT_FALSE(FrmMostrarImagen->isVisible());
+    EXPECT_FALSE(visor->isVisible());
+
+    // a workbook to the spreadsheet screen; a .doc reloads the text, list untouched
+    Mostrar(visor, "Ley de Seguros");
+    visor->cbAnexos->setCurrentIndex(2);
+    emit visor->cbAnexos->activated(2);
+    EXPECT_TRUE(FrmExcel->isVisible());
+    EXPECT_TRUE(FrmExcel->OleContainer1->HasObject());
+    FrmExcel->Close();
+    visor->cbAnexos->setCurrentIndex(0);
+    emit visor->cbAnexos->activated(0);
+    EXPECT_TRUE(visor->JvRichEdit1->toPlainText().contains("Glosario"));
+    EXPECT_EQ(visor->FArchivo, Ruta("Ley_de_Seguros - Anexo I.doc"));
+    EXPECT_EQ(visor->cbAnexos->count(), 5);
+
+    // opened with its own program; with nothing loaded, nothing happens
+    otro->SpeedButton1->click();
+    EXPECT_TRUE(abridor.urls.isEmpty());
+    visor->SpeedButton1->click();
+    EXPECT_EQ(abridor.urls, QList<QUrl>{QUrl::fromLocalFile(Ruta("Ley_de_Seguros - Anexo I.doc"))});
+
+    // printed on the "default printer", titled as the screen
+    const QString pdf = dir.filePath("impreso.pdf");
+    DesviarImpresion(pdf);
+    visor->SpeedButton2->click();
+    QFile impreso(pdf);
+    ASSERT_TRUE(impreso.open(QIODevice::ReadOnly));
+    const QByteArray bytes = impreso.readAll();
+    EXPECT_TRUE(PdfPages(bytes).join("\n").contains("Glosario"));
+    EXPECT_EQ(Poppler::Document::loadFromData(bytes)->info("Title"), "Ley de Seguros");
+    EXPECT_TRUE(r.messages.empty());
+
+    // no printer: a clear error, never a silent success
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        DesviarImpresion(QString());
+        visor->SpeedButton2->click();
+        ASSERT_EQ(r.texts().size(), 1u);
+        EXPECT_TRUE(r.texts()[0].contains("No hay ninguna impresora")) << r.texts()[0].toStdString();
+    }
+    delete visor;
+    delete otro;
+}
+
+TEST_F(PantallasDoc, TheSpreadsheetScreenShowsTheWorkbookAndPrintsItWhole)
+{
+    Mostrar(FrmExcel, "Estadísticas");
+    FrmExcel->CargarDocumento(Ruta("Estadisticas_Mercado.xls"));
+    EXPECT_EQ(FrmExcel->JvgLabel1->text(), QString::fromUtf8("Estadísticas"));
+    EXPECT_TRUE(FrmExcel->SpeedButton2->isVisible());
+    EXPECT_TRUE(FrmExcel->FDocumentoCargado);
+    // its own size, not the panel's
+    EXPECT_EQ(FrmExcel->OleContainer1->size(), FrmExcel->OleContainer1->PictureSize());
+    const int paginas = FrmExcel->OleContainer1->PageCount();
+    EXPECT_GE(paginas, 2); // one sheet a page at least
+
+    const QString pdf = dir.filePath("libro.pdf");
+    DesviarImpresion(pdf);
+    FrmExcel->SpeedButton2->click();
+    std::unique_ptr<Poppler::Document> impreso = Poppler::Document::load(pdf);
+    ASSERT_TRUE(impreso);
+    EXPECT_EQ(impreso->numPages(), paginas);
+    EXPECT_EQ(impreso->info("Title"), "Estadisticas_Mercado.xls");
+    EXPECT_TRUE(r.messages.empty());
+
+    // only workbooks by extension get the button; closing destroys the object
+    CopiarMuestra("Primas_por_Provincia.xls", dir.path(), "libro.xls");
+    huellas["libro.xls"] = HuellaDe(Ruta("libro.xls"));
+    FrmExcel->CargarDocumento(Ruta("Memoria_Anual.doc"));
+    EXPECT_FALSE(FrmExcel->SpeedButton2->isVisible());
+    FrmExcel->CargarDocumento(Ruta("libro.xls"));
+    EXPECT_TRUE(FrmExcel->SpeedButton2->isVisible());
+    FrmExcel->Close();
+    EXPECT_FALSE(FrmExcel->OleContainer1->HasObject());
+    EXPECT_FALSE(FrmExcel->FDocumentoCargado);
+}
+
+TEST_F(PantallasDoc, TheDocumentScreenOpensWordAtOnceAndAWorkbookOnADoubleClick)
+{
+    auto* pantalla = new TFrmDocWords;
+    Mostrar(pantalla, "Documentos");
+    pantalla->CargarDocumento(Ruta("Ley_de_Seguros.doc"), true);
+    EXPECT_TRUE(pantalla->OleContainer1->Active());
+    EXPECT_EQ(pantalla->cbAnexos->count(), 5);
+    EXPECT_EQ(pantalla->JvgLabel1->text(), "Documentos");
+
+    // an attachment workbook replaces the Word object, without a verb
+    pantalla->cbAnexos->setCurrentIndex(2);
+    emit pantalla->cbAnexos->activated(2);
+    EXPECT_FALSE(pantalla->OleContainer1->Active());
+    EXPECT_TRUE(pantalla->OleContainer1->HasObject());
+    EXPECT_EQ(pantalla->cbAnexos->count(), 5);
+    QTest::mouseDClick(pantalla->OleContainer1, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(pantalla->OleContainer1->Active());
+    EXPECT_TRUE(pantalla->OleContainer1->ObjectVerbs().contains("&Abrir"));
+    // "open" gets a copy, never the source
+    pantalla->OleContainer1->DoVerb(1);
+    ASSERT_EQ(abridor.urls.size(), 1);
+    EXPECT_NE(abridor.urls[0].toLocalFile(), Ruta("Ley_de_Seguros_Cuadro.xls"));
+    EXPECT_TRUE(abridor.urls[0].toLocalFile().endsWith("/Ley_de_Seguros_Cuadro.xls"));
+
+    // a picture attachment: the image screen, closed with this screen
+    pantalla->cbAnexos->setCurrentIndex(4);
+    emit pantalla->cbAnexos->activated(4);
+    EXPECT_TRUE(FrmMostrarImagen->isVisible());
+    pantalla->BotonCerrar->OnClick();
+    EXPECT_FALSE(FrmMostrarImagen->isVisible());
+    EXPECT_FALSE(pantalla->OleContainer1->HasObject());
+
+    // a metafile through the converter, at its own size
+    Mostrar(FrmMostrarImagen, "Logo");
+    FrmMostrarImagen->CargarImagen(Ruta("Logo_Superintendencia.wmf"));
+    EXPECT_FALSE(FrmMostrarImagen->Image->Picture().isNull());
+    // the drawing's own size (400 x 160 units), not the page's it was drawn on
+    EXPECT_GT(FrmMostrarImagen->Image->Picture().width(), 300);
+    EXPECT_LT(FrmMostrarImagen->Image->Picture().width(), 500);
+    EXPECT_TRUE(r.messages.empty());
+    delete pantalla;
+}
+
+} // namespace
+
+#include "PantallasDocTest.moc"
