@@ -42,7 +42,12 @@ TEST(Conversor, CachesByPathSizeAndTimeAndConvertsAChangedFileAnew)
     EXPECT_EQ(Conversor().Convertir(doc, TFormatoDoc::Html), html);
     EXPECT_EQ(QFileInfo(html).lastModified(), escrito);
 
+    // a name that begins like an option is still only a file
+    const QString opcion = CopiarMuestra("Memoria_Anual.doc", dir.path(), "-headless.doc");
+    EXPECT_TRUE(Leer(Conversor().Convertir(opcion, TFormatoDoc::Html)).contains("Actividad de control"));
+
     // changed: converted anew
+    EXPECT_TRUE(HuellaDe(doc) == antes);
     QFile::remove(doc);
     CopiarMuestra("Guia_del_Asegurado.doc", dir.path(), QFileInfo(doc).fileName());
     const QString otro = Conversor().Convertir(doc, TFormatoDoc::Html);
@@ -54,8 +59,8 @@ TEST(Conversor, CachesByPathSizeAndTimeAndConvertsAChangedFileAnew)
     const Huella f0 = HuellaDe(fuente);
     Conversor().Convertir(fuente, TFormatoDoc::Pdf);
     EXPECT_TRUE(HuellaDe(fuente) == f0);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no lock or temporary files left
-    Q_UNUSED(antes);
+    // no lock or temporary files left beside the sources
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 TEST(Conversor, BadInputGivesAClearErrorNamingTheFile)

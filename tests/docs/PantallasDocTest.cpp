@@ -21,6 +21,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -175,6 +177,18 @@ TEST_F(PantallasDoc, TheTextViewerShowsTextListsAttachmentsHandsFilesOnAndPrints
         ASSERT_EQ(r.texts().size(), 1u);
         EXPECT_TRUE(r.texts()[0].contains("No hay ninguna impresora")) << r.texts()[0].toStdString();
     }
+    // a document alone in its folder: no list; its picture shows with its text
+    visor->CargarDocumento(Ruta("Memoria_Anual.doc"), true);
+    EXPECT_FALSE(visor->cbAnexos->isVisible());
+    EXPECT_FALSE(visor->Label1->isVisible());
+    QStringList imagenes;
+    for (QTextBlock b = visor->JvRichEdit1->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                imagenes << it.fragment().charFormat().toImageFormat().name();
+    ASSERT_EQ(imagenes.size(), 1);
+    const QVariant imagen = visor->JvRichEdit1->document()->resource(QTextDocument::ImageResource, QUrl(imagenes[0]));
+    EXPECT_EQ(imagen.value<QImage>().size(), QSize(48, 56));
     delete visor;
     delete otro;
 }
