@@ -157,6 +157,21 @@ TEST(Conversor, AMissingConverterAndAConversionPastItsLimit)
     }
 }
 
+TEST(Conversor, WithoutAWarmOfficeEachDocumentRunsLibreOfficeOnce)
+{
+    QTemporaryDir dir;
+    const QString doc = CopiarMuestra("Guia_del_Asegurado.doc", dir.path(), QString::fromUtf8("Guía 'del' asegurado.doc"));
+    const Huella antes = HuellaDe(doc);
+    TConversor una;
+    TAjustesConversor a;
+    a.Carpeta = dir.filePath("conv");
+    a.Caliente = false;
+    una.Configurar(a);
+    EXPECT_TRUE(Leer(una.Convertir(doc, TFormatoDoc::Html)).contains("Si ocurre un siniestro"));
+    EXPECT_EQ(una.PidOficina(), 0);
+    EXPECT_TRUE(HuellaDe(doc) == antes);
+}
+
 TEST(Conversor, AWarmOfficeStuckPastTheLimitIsEndedAndOneThatDiesComesBack)
 {
     QTemporaryDir dir;
