@@ -271,6 +271,7 @@ void TConversor::Configurar(const TAjustesConversor& ajustes)
     Terminar();
     FAjustes = ajustes;
     d->estado = Datos::Estado::Parado;
+    d->error.clear();
 }
 
 namespace {
