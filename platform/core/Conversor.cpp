@@ -527,6 +527,7 @@ void TConversor::ConvertirA(const QString& origen, const QString& destino, const
         if (!aTiempo) {
             // a stuck office is ended; the next document starts a new one
             if (d->proceso == proceso && proceso) {
+                *d->vivo = false;
                 d->estado = Datos::Estado::Parado;
                 d->proceso = nullptr;
                 d->perfil = TPerfil();
@@ -595,7 +596,10 @@ void TConversor::Terminar()
         return;
     }
     d->terminando = true;
-    if (d->trabajador) {
+    // a start still waiting for the pipe gives up at once
+    if (d->vivo)
+        *d->vivo = false;
+    if (d->trabajador && Caliente()) {
         auto espera = std::make_shared<TEspera>();
         std::shared_ptr<TOfficeUno> uno = d->uno;
         d->trabajador->Encolar([uno, espera] {
@@ -603,7 +607,7 @@ void TConversor::Terminar()
             espera->Terminar(true, QString());
         });
         // no event loop here: this also runs as the application goes
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 150; ++i) {
             {
                 std::lock_guard<std::mutex> lock(espera->m);
                 if (espera->hecho)
@@ -612,7 +616,8 @@ void TConversor::Terminar()
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
-    if (!proceso->waitForFinished(3000)) {
+    // the office holds nothing worth keeping: a slow end is cut short
+    if (!Caliente() || !proceso->waitForFinished(1500)) {
         proceso->kill();
         proceso->waitForFinished(3000);
     }

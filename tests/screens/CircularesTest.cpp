@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/JvGradient.h"
 #include "screens/uFrmCirculares.h"
+#include "platform/core/Conversor.h"
 #include "screens/uFrmDocWordsInt.h"
 #include "shell/uDataModule.h"
 #include "tests/db/DbFixture.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 using namespace veq;
@@ -53,8 +55,11 @@ protected:
         DataModuleVeq->Conectar(db->filePath("Datos"));
         // the driver is loaded: the program's folder may move to the fixture's
         QDir().mkpath(db->filePath("Docs"));
-        QFile doc(db->filePath("Docs/2401.doc"));
-        doc.open(QIODevice::WriteOnly);
+        // a real circular of the sample, shown through a converter of this test's own
+        QFile::copy(QStringLiteral(VEQ_BINARY_DIR "/deploy/Docs/2401.doc"), db->filePath("Docs/2401.doc"));
+        TAjustesConversor conversor;
+        conversor.Carpeta = QStringLiteral(VEQ_BINARY_DIR "/tests/screens/conversor");
+        Conversor().Configurar(conversor);
         SetProgramFile(db->filePath("VeqViewer"));
     }
     static void TearDownTestSuite()
@@ -259,6 +264,7 @@ TEST_F(Circulares, ADoubleClickShowsOneViewerInTheScreensPlaceUntilItCloses)
     EXPECT_TRUE(visor->isVisible());
     EXPECT_FALSE(s->isVisible());
     EXPECT_EQ(visor->JvgLabel1->text(), "Circulares del mercado");
+    EXPECT_TRUE(visor->JvRichEdit1->toPlainText().contains(QString::fromUtf8("CIRCULAR N° 2401")));
     EXPECT_EQ(visor->JvGradient->StartColor(), QColor(Qt::red));
     EXPECT_EQ(visor->JvGradient->EndColor(), QColor(Qt::blue));
 
