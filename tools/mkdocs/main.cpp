@@ -1,7 +1,8 @@
 // Builds the sample deployment's documents: every source of sample/docs is
 // turned into its .doc, .xls, .jpg, .bmp or .wmf by one LibreOffice, started
-// once for all of them, and the circulars' documents are written from a
-// template. Usage: mkdocs SOURCES OUT_DOCS OFFICE_FOLDER
+// once for all of them, and the circulars' documents are written from the
+// texts the sample database was made with, so a document says what its
+// circular's row says. Usage: mkdocs SOURCES OUT_DOCS OFFICE_FOLDER CIRCULARES.tsv
 #include "platform/core/Conversor.h"
 
 #include <QCoreApplication>
@@ -22,21 +23,35 @@ struct TDoc {
     QString importar;
 };
 
-QString Circular(int numero, const QString& tema, bool anexo)
+QString FechaLarga(const QString& iso)
 {
+    static const char* const meses[] = {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio",
+                                        "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
+    const QStringList p = iso.split(QLatin1Char('-'));
+    if (p.size() != 3)
+        return QString();
+    return QStringLiteral("%1 de %2 de %3").arg(p[2].toInt()).arg(QString::fromUtf8(meses[(p[1].toInt() + 11) % 12])).arg(p[0]);
+}
+
+QString Escapado(const QString& texto) { return texto.toHtmlEscaped(); }
+
+// One line of the texts: circular, file, date, subject, paragraphs split by '|'.
+QString Circular(const QStringList& campos)
+{
+    const int numero = campos[0].toInt();
+    const bool anexo = campos[1].contains(QStringLiteral("anexo"), Qt::CaseInsensitive);
+    const QString fecha = FechaLarga(campos[2]);
     QString html;
     QTextStream s(&html);
-    s << "<html><head><meta charset=\"utf-8\"><title>Circular " << numero << "</title></head><body>"
-      << "<p align=\"right\">Buenos Aires, 2 de enero</p>"
-      << "<h2 align=\"center\">SUPERINTENDENCIA DE SEGUROS</h2>"
+    s << "<html><head><meta charset=\"utf-8\"><title>Circular " << numero << "</title></head><body>";
+    if (!fecha.isEmpty())
+        s << "<p align=\"right\">Buenos Aires, " << fecha << "</p>";
+    s << "<h2 align=\"center\">SUPERINTENDENCIA DE SEGUROS</h2>"
       << "<h3 align=\"center\">" << (anexo ? "ANEXO DE LA " : "") << "CIRCULAR N° " << numero << "</h3>"
-      << "<p><b>Tema:</b> " << tema << "</p>"
-      << "<p>VISTO el expediente de la Superintendencia, y CONSIDERANDO: que resulta necesario precisar el "
-         "alcance de las normas vigentes en materia de " << tema.toLower() << ".</p>"
-      << "<p>Por ello, <b>EL SUPERINTENDENTE DE SEGUROS RESUELVE:</b></p><ol>"
-      << "<li>Las entidades aseguradoras deberán ajustar sus procedimientos a lo dispuesto en la presente.</li>"
-      << "<li>La presente entrará en vigencia a partir de su publicación.</li>"
-      << "<li>Comuníquese, publíquese y archívese.</li></ol></body></html>";
+      << "<p><b>Tema:</b> " << Escapado(campos[3]) << "</p>";
+    for (const QString& parrafo : campos[4].split(QLatin1Char('|')))
+        s << "<p>" << Escapado(parrafo) << "</p>";
+    s << "</body></html>";
     return html;
 }
 
@@ -45,8 +60,8 @@ QString Circular(int numero, const QString& tema, bool anexo)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: mkdocs SOURCES OUT_DOCS OFFICE_FOLDER\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: mkdocs SOURCES OUT_DOCS OFFICE_FOLDER CIRCULARES.tsv\n");
         return 2;
     }
     const QString fuentes = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
@@ -73,27 +88,30 @@ int main(int argc, char** argv)
                      QFileInfo(destino).suffix().toLower(), partes.value(2).trimmed()};
     }
 
-    // the circulars' documents, named by circular number; some circulars have none
-    QTemporaryDir generados;
-    const QStringList temas{QStringLiteral("Reservas técnicas"), QStringLiteral("Capitales mínimos"),
-                            QStringLiteral("Estados contables trimestrales"), QStringLiteral("Reaseguro"),
-                            QStringLiteral("Inversiones"), QStringLiteral("Productores asesores")};
-    auto circular = [&](const QString& nombre, int numero, bool anexo) {
-        const QString ruta = generados.filePath(nombre + QStringLiteral(".html"));
-        QFile f(ruta);
-        f.open(QIODevice::WriteOnly);
-        f.write(Circular(numero, temas[numero % temas.size()], anexo).toUtf8());
-        f.close();
-        docs << TDoc{ruta, nombre + QStringLiteral(".doc"), QStringLiteral("doc"), QStringLiteral("HTML (StarWriter)")};
-    };
-    circular(QStringLiteral("45"), 45, false);
-    circular(QStringLiteral("0045-anexo"), 45, true);
-    for (int n = 2401; n <= 2420; ++n) {
-        if (n == 2405 || n == 2413 || n == 2419)
-            continue; // "no existe"
-        circular(QString::number(n), n, false);
+    // the circulars' documents, named by circular number: the early ones, but
+    // 2405, 2413 and 2419, which have none (for "no existe")
+    QFile textos(QString::fromLocal8Bit(argv[4]));
+    if (!textos.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "mkdocs: cannot read %s\n", argv[4]);
+        return 1;
     }
-    circular(QStringLiteral("2402-anexo"), 2402, true);
+    QTemporaryDir generados;
+    while (!textos.atEnd()) {
+        const QStringList campos = QString::fromUtf8(textos.readLine()).chopped(1).split(QLatin1Char('\t'));
+        if (campos.size() != 5)
+            continue;
+        const int numero = campos[0].toInt();
+        if (!(numero == 45 || (numero >= 2401 && numero <= 2420)) || numero == 2405 || numero == 2413 || numero == 2419)
+            continue;
+        const QString ruta = generados.filePath(QFileInfo(campos[1]).completeBaseName() + QStringLiteral(".html"));
+        QFile f(ruta);
+        if (!f.open(QIODevice::WriteOnly) || f.write(Circular(campos).toUtf8()) < 0) {
+            std::fprintf(stderr, "mkdocs: cannot write %s\n", qPrintable(ruta));
+            return 1;
+        }
+        f.close();
+        docs << TDoc{ruta, campos[1], QStringLiteral("doc"), QStringLiteral("HTML (StarWriter)")};
+    }
 
     veq::TAjustesConversor ajustes;
     ajustes.Carpeta = oficina;

@@ -62,7 +62,8 @@ std::string isoDate(long days)
 
 const char kNoDate[] = "'1899-12-30'"; // the source's "no date"
 
-std::string body(const std::string& tema, int number, Rng& r)
+// The document's paragraphs, as the sample's .doc shows them.
+std::vector<std::string> paragraphs(const std::string& materia, Rng& r)
 {
     static const std::vector<std::string> closing = {
         "Las entidades deberán adecuar sus sistemas antes del cierre del próximo trimestre.",
@@ -70,24 +71,50 @@ std::string body(const std::string& tema, int number, Rng& r)
         "La presente entrará en vigencia a partir de su publicación en el Boletín Oficial.",
         "Se acompaña como anexo el modelo de nota que deberán presentar las compañías.",
         "Las aseguradoras de riesgos del trabajo quedan comprendidas en lo dispuesto."};
-    std::string text = "CIRCULAR N° " + Int(number) + ". VISTO el expediente de la Superintendencia, y CONSIDERANDO: "
-        "que resulta necesario precisar el alcance de las normas vigentes en materia de " + tema + ". "
-        "Por ello, EL SUPERINTENDENTE RESUELVE: Artículo 1°: Apruébanse las disposiciones sobre " + tema + ". ";
-    text += r.pick(closing) + " " + r.pick(closing);
-    return searchable(text);
+    std::vector<std::string> text = {"VISTO el expediente de la Superintendencia, y CONSIDERANDO: "
+        "que resulta necesario precisar el alcance de las normas vigentes en materia de " + materia + ".",
+        "Por ello, EL SUPERINTENDENTE RESUELVE:", "Artículo 1°: Apruébanse las disposiciones sobre " + materia + "."};
+    text.push_back(r.pick(closing));
+    text.push_back(r.pick(closing));
+    return text;
+}
+
+std::string lowerFirst(std::string text)
+{
+    if (!text.empty())
+        text[0] = char(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+std::string joined(const std::vector<std::string>& parts, const char* sep)
+{
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i)
+        out += (i ? sep : "") + parts[i];
+    return out;
 }
 
 } // namespace
 
-void WriteCirculars(FILE* out)
+void WriteCirculars(FILE* out, FILE* texts)
 {
     Table c(out, "circulares");
     Table d(out, "documentos");
     Rng r(5);
     const long start = 9132; // 1995-01-02
     int resolucion = 23950;
+    // the documents' readable text for the sample's .doc files:
+    // circular, file, date, subject and paragraphs split by '|', a line each
+    auto text = [&](int number, const std::string& file, const std::string& date, const std::string& tema,
+                    const std::vector<std::string>& body) {
+        if (texts)
+            std::fprintf(texts, "%d\t%s\t%s\t%s\t%s\n", number, file.c_str(), date.c_str(), tema.c_str(),
+                         joined(body, "|").c_str());
+    };
     auto add = [&](int number, long day, int i) {
-        const std::string tema = r.pick(kSubjects) + ". " + r.pick(kDetails) + ".";
+        const std::string subject = r.pick(kSubjects);
+        const std::string detail = r.pick(kDetails);
+        const std::string tema = subject + ". " + detail + ".";
         std::string fecha = "'" + isoDate(day) + "'";
         if (i == 17 || i == 88 || i == 150)
             fecha = kNoDate;
@@ -105,15 +132,23 @@ void WriteCirculars(FILE* out)
             fechaRes = "'" + isoDate(day - r.range(0, 6)) + "'";
         }
         c.Row({Int(number), fecha, Quote(res), fechaRes, Quote(tema), Quote(searchable(tema))});
-        d.Row({Quote(Int(number) + ".doc"), Quote(body(tema, number, r))});
-        if (r.chance(30))
-            d.Row({Quote(Int(number) + "-anexo.doc"), Quote(searchable("Anexo de la circular " + Int(number) + ": " + tema))});
+        const std::vector<std::string> body = paragraphs(lowerFirst(subject) + " (" + lowerFirst(detail) + ")", r);
+        d.Row({Quote(Int(number) + ".doc"), Quote(searchable("CIRCULAR N° " + Int(number) + ". " + joined(body, " ")))});
+        const std::string dated = fecha == kNoDate ? "" : fecha.substr(1, 10);
+        text(number, Int(number) + ".doc", dated, tema, body);
+        if (r.chance(30)) {
+            const std::string annex = "Anexo de la circular " + Int(number) + ": " + tema;
+            d.Row({Quote(Int(number) + "-anexo.doc"), Quote(searchable(annex))});
+            text(number, Int(number) + "-anexo.doc", dated, tema, {annex});
+        }
         if (r.chance(10))
             d.Row({Quote(Int(number) + "_planilla.xls"), Quote(searchable("Planilla de datos. " + tema))});
     };
     // An early circular whose annex carries leading zeros in its name.
     add(45, start, 0);
     d.Row({Quote("0045-anexo.doc"), Quote(searchable("Anexo de la circular 45: modelo de nota de presentación."))});
+    text(45, "0045-anexo.doc", isoDate(start), "Modelo de nota de presentación",
+         {"Anexo de la circular 45: modelo de nota de presentación."});
     for (int i = 1; i < 225; ++i)
         add(2400 + i, start + 10 + long(i) * 11600 / 225 + r.range(0, 20), i);
     // Documents that belong to no circular by their name.

@@ -77,6 +77,7 @@ std::vector<Company> WriteCompanies(FILE* out);
 void WriteStatements(FILE* out, std::vector<Company>& companies);
 void WriteLines(FILE* out, const std::vector<Company>& companies);
 void WriteIndicators(FILE* out, const std::vector<Company>& companies);
-void WriteCirculars(FILE* out);
+// Also writes the circulars' document texts to `texts` when it is not null.
+void WriteCirculars(FILE* out, FILE* texts);
 
 } // namespace gen

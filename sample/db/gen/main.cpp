@@ -1,10 +1,11 @@
-// Writes the sample deployment's data as SQL (UTF-8) to the file named first.
+// Writes the sample deployment's data as SQL (UTF-8) to the file named first,
+// and the circulars' document texts to the second one when it is named.
 #include "Gen.h"
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gensample OUT.sql\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: gensample OUT.sql [TEXTS.tsv]\n");
         return 2;
     }
     FILE* out = std::fopen(argv[1], "wb");
@@ -17,7 +18,14 @@ int main(int argc, char** argv)
     gen::WriteStatements(out, companies);
     gen::WriteLines(out, companies);
     gen::WriteIndicators(out, companies);
-    gen::WriteCirculars(out);
+    FILE* texts = argc == 3 ? std::fopen(argv[2], "wb") : nullptr;
+    if (argc == 3 && !texts) {
+        std::perror(argv[2]);
+        return 1;
+    }
+    gen::WriteCirculars(out, texts);
+    if (texts && std::fclose(texts) != 0)
+        return 1;
     std::fputs("commit;\n", out);
     return std::fclose(out) == 0 ? 0 : 1;
 }
