@@ -1,0 +1,135 @@
+// At its first attach the embedded engine looks for the ICU libraries by
+// trying some 470 versioned names (libicuuc.so.4, libicuuc.so.4_19, ...) with
+// dlopen until one loads. Each failing bare name makes the loader map and
+// unmap its cache, which is slow where unmapping is costly (virtual machines):
+// about half a millisecond each, most of the attach. Linked into every
+// program of ours and exported, this dlopen answers such a name at once when
+// no library folder holds a file of that name; every other call, and every
+// ICU name that does exist, goes to the system's dlopen unchanged.
+#include <dirent.h>
+#include <dlfcn.h>
+#include <glob.h>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using DlopenFunc = void* (*)(const char*, int);
+
+bool IsIcuName(const char* file)
+{
+    return std::strchr(file, '/') == nullptr &&
+           (std::strncmp(file, "libicuuc.so.", 12) == 0 || std::strncmp(file, "libicui18n.so.", 14) == 0);
+}
+
+void AddConfFolders(const std::string& conf, std::vector<std::string>& folders, int depth)
+{
+    std::ifstream in(conf);
+    std::string line;
+    while (depth < 8 && std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        const size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos)
+            continue;
+        line = line.substr(start, line.find_last_not_of(" \t\r") + 1 - start);
+        if (line.compare(0, 8, "include ") == 0 || line.compare(0, 8, "include\t") == 0) {
+            std::string pattern = line.substr(8);
+            pattern = pattern.substr(pattern.find_first_not_of(" \t"));
+            if (pattern[0] != '/')
+                pattern = conf.substr(0, conf.rfind('/') + 1) + pattern;
+            glob_t found = {};
+            if (glob(pattern.c_str(), 0, nullptr, &found) == 0)
+                for (size_t i = 0; i < found.gl_pathc; ++i)
+                    AddConfFolders(found.gl_pathv[i], folders, depth + 1);
+            globfree(&found);
+        } else if (line[0] == '/') {
+            folders.push_back(line);
+        }
+    }
+}
+
+// The folders the loader searches for a bare name from a library without a
+// search path of its own: LD_LIBRARY_PATH, those of its cache, the defaults,
+// each with its hardware-specific subfolders.
+std::vector<std::string> LibraryFolders()
+{
+    std::vector<std::string> folders;
+    if (const char* env = std::getenv("LD_LIBRARY_PATH")) {
+        std::string list = env;
+        for (size_t start = 0; start <= list.size();) {
+            const size_t end = list.find_first_of(":;", start);
+            const std::string folder = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            folders.push_back(folder.empty() ? std::string(".") : folder);
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
+    AddConfFolders("/etc/ld.so.conf", folders, 0);
+    for (const char* folder : {"/lib/x86_64-linux-gnu", "/usr/lib/x86_64-linux-gnu", "/lib64", "/usr/lib64", "/lib",
+                               "/usr/lib"})
+        folders.push_back(folder);
+    const size_t plain = folders.size();
+    for (size_t i = 0; i < plain; ++i) {
+        glob_t found = {};
+        if (glob((folders[i] + "/glibc-hwcaps/*").c_str(), GLOB_ONLYDIR, nullptr, &found) == 0)
+            for (size_t j = 0; j < found.gl_pathc; ++j)
+                folders.push_back(found.gl_pathv[j]);
+        globfree(&found);
+    }
+    return folders;
+}
+
+// Names of the ICU files in the library folders, read once.
+const std::set<std::string>& IcuFiles()
+{
+    static const std::set<std::string> files = [] {
+        std::set<std::string> names;
+        for (const std::string& folder : LibraryFolders()) {
+            DIR* dir = opendir(folder.c_str());
+            if (!dir)
+                continue;
+            while (const dirent* entry = readdir(dir))
+                if (std::strncmp(entry->d_name, "libicu", 6) == 0)
+                    names.insert(entry->d_name);
+            closedir(dir);
+        }
+        return names;
+    }();
+    return files;
+}
+
+// A path in a folder that lacks the file: fails at once and leaves the
+// loader's own "No such file" for dlerror.
+void* FailAtOnce(DlopenFunc real, const char* file, int mode)
+{
+    const std::string absent = std::string("/usr/lib/x86_64-linux-gnu/") + file;
+    return real(absent.c_str(), mode);
+}
+
+} // namespace
+
+// The system's dlopen takes the calling library from its return address (for
+// that library's search path): every pass-through is a tail call, so it sees
+// the true caller.
+#if defined(__clang__)
+#define VEQ_TAIL_CALL [[clang::musttail]] return
+#else
+#define VEQ_TAIL_CALL return
+#endif
+
+extern "C" __attribute__((visibility("default")))
+#if !defined(__clang__)
+__attribute__((optimize("optimize-sibling-calls")))
+#endif
+void* dlopen(const char* file, int mode)
+{
+    static const DlopenFunc real = reinterpret_cast<DlopenFunc>(dlsym(RTLD_NEXT, "dlopen"));
+    if (file && IsIcuName(file) && IcuFiles().count(file) == 0)
+        return FailAtOnce(real, file, mode);
+    VEQ_TAIL_CALL real(file, mode);
+}
