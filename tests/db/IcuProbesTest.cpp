@@ -1,0 +1,66 @@
+// The engine's search for ICU through this program's dlopen.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
+#include <string>
+
+namespace {
+
+std::string RealPath(const char* path)
+{
+    char buf[PATH_MAX];
+    return realpath(path, buf) ? std::string(buf) : std::string();
+}
+
+// Bare file name of the ICU common library this process already has (Qt's), or "".
+std::string LoadedIcuName()
+{
+    std::string name;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            const char* slash = std::strrchr(info->dlpi_name, '/');
+            const char* base = slash ? slash + 1 : info->dlpi_name;
+            if (std::strncmp(base, "libicuuc.so.", 12) == 0)
+                *static_cast<std::string*>(data) = base;
+            return 0;
+        },
+        &name);
+    return name;
+}
+
+} // namespace
+
+TEST(IcuProbes, LibrariesLoadedLaterReachThisProgramsDlopen)
+{
+    // What a library loaded later (the engine) binds its dlopen calls to.
+    Dl_info info = {};
+    ASSERT_NE(dladdr(dlsym(RTLD_DEFAULT, "dlopen"), &info), 0);
+    EXPECT_EQ(RealPath(info.dli_fname), RealPath("/proc/self/exe"));
+}
+
+TEST(IcuProbes, MissingVersionsFailWithTheLoadersMessageAndPresentOnesLoad)
+{
+    for (const char* missing : {"libicuuc.so.4_19", "libicui18n.so.519", "libicuuc.so.7"}) {
+        SCOPED_TRACE(missing);
+        EXPECT_EQ(dlopen(missing, RTLD_LAZY), nullptr);
+        const char* why = dlerror();
+        ASSERT_NE(why, nullptr);
+        EXPECT_NE(std::strstr(why, missing), nullptr) << why;
+    }
+    const std::string present = LoadedIcuName();
+    if (present.empty())
+        GTEST_SKIP() << "no ICU library loaded in this process";
+    void* handle = dlopen(present.c_str(), RTLD_LAZY);
+    EXPECT_NE(handle, nullptr) << dlerror();
+    const std::string i18n = "libicui18n.so." + present.substr(12);
+    void* i18nHandle = dlopen(i18n.c_str(), RTLD_LAZY);
+    EXPECT_NE(i18nHandle, nullptr) << dlerror();
+    if (handle)
+        dlclose(handle);
+    if (i18nHandle)
+        dlclose(i18nHandle);
+}
