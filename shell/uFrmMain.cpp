@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <utility>
 
 TFrmMain* FrmMain = nullptr;
 
@@ -117,7 +118,8 @@ void TFrmMain::FormCreate()
     FMemorias = new TMemoriasVeq;
     // 3
     CargarConfiguracion();
-    // 4
+    // 4: the engine attaches on a worker thread; the wait decodes the background.
+    PrepararFondo();
     if (DataModuleVeq && !DataModuleVeq->Conectar(veq::ProgramFolder() + QStringLiteral("Datos")))
         veq::MessageDlg(QStringLiteral("La conexión con la base de datos no pudo ser realizado. La aplicación no "
                                        "puede funcionar en su totalidad."),
@@ -154,7 +156,7 @@ void TFrmMain::FormCreate()
         JvgWizardHeader->SetGlyph(QPixmap::fromImage(veq::LoadPictureFile(veq::ProgramSubPath(imagenes, datos.Icono))));
     }
     // 9
-    ImageFondo->LoadFromFile(veq::ProgramSubPath(imagenes, FMemorias->Directorios.ImagenFondo));
+    ImageFondo->SetPicture(QPixmap::fromImage(TomarFondo(veq::ProgramSubPath(imagenes, FMemorias->Directorios.ImagenFondo))));
     // 10: both header pairs of the document address the pane header; the second shows.
     veq::TNavPaneColors colores = JvNavPaneStyleManager->Colors();
     colores.ButtonColorFrom = Color(aspecto.BotonDesde);
@@ -182,6 +184,26 @@ void TFrmMain::FormCreate()
     JvNavPaneStyleManager->SetFonts(fuentes);
     // 12
     CrearPaginas();
+}
+
+void TFrmMain::PrepararFondo()
+{
+    FFondoRuta = veq::ProgramSubPath(QStringLiteral("Imagenes"), FMemorias->Directorios.ImagenFondo);
+    try {
+        FFondo = veq::LoadPictureFile(FFondoRuta);
+    } catch (...) {
+        FFondoError = std::current_exception();
+    }
+}
+
+QImage TFrmMain::TomarFondo(const QString& Ruta)
+{
+    if (Ruta != FFondoRuta)
+        return veq::LoadPictureFile(Ruta);
+    FFondoRuta.clear();
+    if (FFondoError)
+        std::rethrow_exception(std::exchange(FFondoError, nullptr));
+    return std::exchange(FFondo, QImage());
 }
 
 void TFrmMain::CargarConfiguracion()

@@ -2,10 +2,12 @@
 // The main window: header band, navigation pane, splitter and the host panel
 // with the background image. It owns the configuration record and keeps the
 // state the screens share (help texts, last screen shown, selected company).
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 #include "platform/report/VCLReport.h"
@@ -105,6 +107,14 @@ private:
     void FormDestroy();
     void MostrarBienvenida();
     void CrearPaginas();
+
+    // The background picture, decoded while the connection is still opening;
+    // its error is raised where the picture is shown.
+    void PrepararFondo();
+    QImage TomarFondo(const QString& Ruta);
+    QString FFondoRuta;
+    QImage FFondo;
+    std::exception_ptr FFondoError;
 };
 
 extern TFrmMain* FrmMain;

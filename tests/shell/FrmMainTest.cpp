@@ -7,12 +7,14 @@
 #include "platform/ui/JvOutlookSplitter.h"
 #include "platform/ui/JvgWizardHeader.h"
 #include "platform/ui/TreeView.h"
+#include "shell/uDataModule.h"
 #include "shell/uFrmBienvenida.h"
 #include "shell/uFrmMain.h"
 #include "shell/uLectorVeq.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -184,6 +186,27 @@ TEST(FrmMain, FailingStepsShowTheirErrorAndStop)
     }
 }
 
+// A connection that fails ends the creation at its step, while the attach ran
+// beside the start-up: the background decoded meanwhile never shows its error.
+TEST(FrmMain, FailedConnectionEndsTheCreationBeforeTheBackgroundsError)
+{
+    Despliegue d; // the driver, but no database in Datos
+    ASSERT_TRUE(QFile::link(QStringLiteral(VEQ_BINARY_DIR "/deploy/libDalvinex.so"), d.Ruta("libDalvinex.so")));
+    d.Escribir("VeqViewer.Veq", Despliegue::Veq(Despliegue::Directorios("..")));
+    veq::MessageRecorder r;
+    DataModuleVeq = new TDataModuleVeq;
+    DataModuleVeq->SQLConnection.StartOpen();
+    {
+        TFrmMain f;
+        const std::vector<QString> textos = Textos(r);
+        ASSERT_EQ(textos.size(), 1u);
+        EXPECT_TRUE(textos[0].contains("Datos/Data.fdb")) << textos[0].toStdString();
+        EXPECT_EQ(f.FTituloOriginal, ""); // the title's step never ran
+        EXPECT_TRUE(f.ImageFondo->Picture().isNull());
+    }
+    EXPECT_EQ(DataModuleVeq, nullptr);
+}
+
 // The deepest menu the reader takes builds its pane and goes with the window.
 TEST(FrmMain, DeepestMenuBuildsItsPage)
 {
@@ -265,7 +288,6 @@ TEST(FrmMain, PageClickAndTreeDoubleClickFindTheFirstMatchingAction)
 }
 
 #include "platform/core/Paths.h"
-#include "shell/uDataModule.h"
 #include "shell/uFrmBienvenida.h"
 
 namespace {
