@@ -1,5 +1,6 @@
 #include "components/Balloon.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Colors.h"
 
 #include <QLabel>
@@ -87,9 +88,11 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter p(this);
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, FCaption);
+        RunGuarded([&] {
+            QPainter p(this);
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, FCaption);
+        });
     }
 
 private:
@@ -147,7 +150,7 @@ TBalloon::TBalloon()
 
     FTimer = new QTimer(this);
     FTimer->setSingleShot(true);
-    connect(FTimer, &QTimer::timeout, this, &TBalloon::TimerExpired);
+    connect(FTimer, &QTimer::timeout, this, [this] { RunGuarded([this] { TimerExpired(); }); });
 }
 
 QWidget* TBalloon::TitleLabel() const { return FTitle; }
@@ -215,21 +218,27 @@ void TBalloon::Display(int x, int y, const QString& title, const QString& text, 
 
 void TBalloon::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    p.setClipRegion(Outline(FShape));
-    p.fillRect(rect(), Qt::black);
+    RunGuarded([&] {
+        QPainter p(this);
+        p.setClipRegion(Outline(FShape));
+        p.fillRect(rect(), Qt::black);
+    });
 }
 
 void TBalloon::mousePressEvent(QMouseEvent* event)
 {
-    event->accept();
-    BalloonClick();
+    RunGuarded([&] {
+        event->accept();
+        BalloonClick();
+    });
 }
 
 void TBalloon::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
-    raise();
+    RunGuarded([&] {
+        QWidget::showEvent(event);
+        raise();
+    });
 }
 
 void TBalloon::BalloonClick() { CloseBalloon(); }

@@ -2,6 +2,7 @@
 
 #include "components/FormModalResult.h"
 #include "components/ImageList.h"
+#include "platform/ui/Application.h"
 
 #include <QAction>
 #include <QApplication>
@@ -154,9 +155,11 @@ public:
     explicit TDialogKeyDispatcher(QObject* parent) : QObject(parent)
     {
         connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
-            RepaintDefaults(old);
-            if (!old || !now || old->window() != now->window())
-                RepaintDefaults(now);
+            RunGuarded([&] {
+                RepaintDefaults(old);
+                if (!old || !now || old->window() != now->window())
+                    RepaintDefaults(now);
+            });
         });
     }
 
@@ -171,21 +174,23 @@ public:
 
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || !receiver->isWidgetType())
+        return RunGuarded(true, [&] {
+            if (event->type() != QEvent::KeyPress || !receiver->isWidgetType())
+                return false;
+            auto* window = static_cast<QWidget*>(receiver);
+            if (!window->isWindow())
+                return false;
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!IsEnterKey(key->key()) && key->key() != Qt::Key_Escape)
+                return false;
+            const auto buttons = window->findChildren<TdxButton2*>();
+            for (TdxButton2* button : buttons)
+                if (button->window() == window && button->DialogKey(key->key(), key->modifiers())) {
+                    key->accept();
+                    return true;
+                }
             return false;
-        auto* window = static_cast<QWidget*>(receiver);
-        if (!window->isWindow())
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!IsEnterKey(key->key()) && key->key() != Qt::Key_Escape)
-            return false;
-        const auto buttons = window->findChildren<TdxButton2*>();
-        for (TdxButton2* button : buttons)
-            if (button->window() == window && button->DialogKey(key->key(), key->modifiers())) {
-                key->accept();
-                return true;
-            }
-        return false;
+        });
     }
 
 private:
@@ -420,8 +425,10 @@ void TdxButton2::BuildGradients()
 
 void TdxButton2::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
-    BuildGradients();
+    RunGuarded([&] {
+        QWidget::resizeEvent(event);
+        BuildGradients();
+    });
 }
 
 QImage TdxButton2::ShownGlyph() const
@@ -445,7 +452,8 @@ void TdxButton2::ActionChange()
         if (FLinkedImages != images) {
             disconnect(FImageChangeLink);
             FLinkedImages = images;
-            FImageChangeLink = connect(images, &TCustomImageList::Change, this, [this, images] { ImageListChange(images); });
+            FImageChangeLink = connect(images, &TCustomImageList::Change, this,
+                                       [this, images] { RunGuarded([&] { ImageListChange(images); }); });
         }
         if (action->ImageIndex() >= 0 && action->ImageIndex() < images->Count())
             FImageIndex = action->ImageIndex();
@@ -503,243 +511,267 @@ void TdxButton2::RenderText(QPainter& canvas, QString caption, const QFont& font
 
 void TdxButton2::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    const int W = width();
-    const int H = height();
-    const bool hot = FDrawState & bdsHot;
-    const bool pressed = FDrawState & bdsPressed;
+    RunGuarded([&] {
+        QPainter p(this);
+        const int W = width();
+        const int H = height();
+        const bool hot = FDrawState & bdsHot;
+        const bool pressed = FDrawState & bdsPressed;
 
-    // 1-3: face
-    p.fillRect(rect(), palette().color(backgroundRole()));
-    const bool special = IsSpecialDrawState(false);
-    if (special)
-        p.drawImage(QPoint(1, 1), hot ? FHlGradient : FFcGradient);
-    if (hot && pressed) {
-        p.drawImage(QPoint(1, 1), FCkGradient);
-    } else if (!special) {
-        p.drawImage(QPoint(1, 1), FBgGradient);
-    } else if (!FBgGradient.isNull() && W > 6 && H > 6) {
-        p.drawImage(QPoint(3, 3), FBgGradient,
-                    QRect(0, 0, std::min(W - 6, FBgGradient.width()), std::min(H - 6, FBgGradient.height())));
-    }
-
-    // 4: rounded border; a 5 x 5 corner ellipse leaves out the corner pixel
-    p.setPen(ToQColor(FColors->BorderLine(), palette()));
-    p.setBrush(Qt::NoBrush);
-    if (W > 2 && H > 2) {
-        p.drawLine(1, 0, W - 2, 0);
-        p.drawLine(1, H - 1, W - 2, H - 1);
-        p.drawLine(0, 1, 0, H - 2);
-        p.drawLine(W - 1, 1, W - 1, H - 2);
-    }
-
-    // 5: silver corners
-    p.setPen(ToQColor(clSilver));
-    DrawLine(p, 0, 1, 2, 0);
-    DrawLine(p, W - 2, 0, W, 2);
-    DrawLine(p, 0, H - 2, 2, H);
-    DrawLine(p, W - 3, H, W, H - 3);
-
-    // 6-8: flags and the working glyph
-    int flags = Qt::AlignLeft | Qt::AlignTop;
-    if (FWordWrap)
-        flags |= Qt::TextWordWrap;
-    QImage glyph = ShownGlyph();
-    if (!glyph.isNull()) {
-        glyph = glyph.convertToFormat(QImage::Format_ARGB32);
-        if (FAutoGray && !isEnabled())
-            for (int x = 0; x < glyph.width(); ++x)
-                for (int y = 0; y < glyph.height(); ++y) {
-                    const QRgb px = glyph.pixel(x, y);
-                    glyph.setPixel(x, y, (Gray(px) & 0xFFFFFF) | (px & 0xFF000000));
-                }
-        glyph = WithAutoTransparency(glyph);
-    }
-
-    // 9: font
-    QFont font = this->font();
-    p.setPen(palette().color(QPalette::ButtonText));
-    if (FHotTrack && hot)
-        p.setPen(ToQColor(FColors->HotTrack(), palette()));
-
-    // 10: text rectangle, as left, top, right, bottom
-    int left = 0, top = 0, right = W, bottom = H;
-    const int gw = glyph.width();
-    const int gh = glyph.height();
-    const int s = FSpacing;
-    if (!glyph.isNull()) {
-        switch (FLayout) {
-        case blGlyphLeft: left += gw + s; break;
-        case blGlyphRight:
-            left -= gw + s;
-            right -= 2 * (gw + s);
-            flags = (flags & ~Qt::AlignLeft) | Qt::AlignRight;
-            break;
-        case blGlyphTop: top += gh + s; break;
-        case blGlyphBottom: top -= gh + s; break;
+        // 1-3: face
+        p.fillRect(rect(), palette().color(backgroundRole()));
+        const bool special = IsSpecialDrawState(false);
+        if (special)
+            p.drawImage(QPoint(1, 1), hot ? FHlGradient : FFcGradient);
+        if (hot && pressed) {
+            p.drawImage(QPoint(1, 1), FCkGradient);
+        } else if (!special) {
+            p.drawImage(QPoint(1, 1), FBgGradient);
+        } else if (!FBgGradient.isNull() && W > 6 && H > 6) {
+            p.drawImage(QPoint(3, 3), FBgGradient,
+                        QRect(0, 0, std::min(W - 6, FBgGradient.width()), std::min(H - 6, FBgGradient.height())));
         }
-    }
 
-    // 11-13: measure, centre, press offset
-    QRect text(left, top, right - left, bottom - top);
-    RenderText(p, FCaption, font, isEnabled(), FShowAccelChar, text, flags, true);
-    text.translate((W - (text.x() + text.width())) / 2, (H - (text.y() + text.height())) / 2);
-    const int d = (hot && pressed) ? 1 : 0;
-    text.translate(d, d);
-    left = text.x();
-    top = text.y();
-    right = text.x() + text.width();
-    bottom = text.y() + text.height();
-
-    // 14: glyph
-    if (!glyph.isNull()) {
-        QPoint at;
-        switch (FLayout) {
-        case blGlyphLeft: at = QPoint(left - (gw + s), (H - gh) / 2 + d); break;
-        case blGlyphRight: at = QPoint(right + s, (H - gh) / 2 + d); break;
-        case blGlyphTop: at = QPoint((W - gw) / 2 + d, top - (gh + s)); break;
-        case blGlyphBottom: at = QPoint((W - gw) / 2 + d, bottom + s); break;
+        // 4: rounded border; a 5 x 5 corner ellipse leaves out the corner pixel
+        p.setPen(ToQColor(FColors->BorderLine(), palette()));
+        p.setBrush(Qt::NoBrush);
+        if (W > 2 && H > 2) {
+            p.drawLine(1, 0, W - 2, 0);
+            p.drawLine(1, H - 1, W - 2, H - 1);
+            p.drawLine(0, 1, 0, H - 2);
+            p.drawLine(W - 1, 1, W - 1, H - 2);
         }
-        p.drawImage(at, glyph);
-    }
 
-    // 15: focus rectangle, every other pixel inverted
-    if ((FDrawState & bdsFocused) && FShowFocusRect && W > 6 && H > 6) {
-        const QPen pen = p.pen();
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        p.setPen(Qt::white);
-        const int l = 3, t = 3, r = W - 4, b = H - 4;
-        for (int x = l; x <= r; ++x)
-            for (int y : {t, b})
-                if ((x + y) % 2 == 0)
-                    p.drawPoint(x, y);
-        for (int y = t + 1; y < b; ++y)
-            for (int x : {l, r})
-                if ((x + y) % 2 == 0)
-                    p.drawPoint(x, y);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.setPen(pen);
-    }
+        // 5: silver corners
+        p.setPen(ToQColor(clSilver));
+        DrawLine(p, 0, 1, 2, 0);
+        DrawLine(p, W - 2, 0, W, 2);
+        DrawLine(p, 0, H - 2, 2, H);
+        DrawLine(p, W - 3, H, W, H - 3);
 
-    // 16: caption
-    RenderText(p, FCaption, font, isEnabled(), FShowAccelChar, text, flags, false);
+        // 6-8: flags and the working glyph
+        int flags = Qt::AlignLeft | Qt::AlignTop;
+        if (FWordWrap)
+            flags |= Qt::TextWordWrap;
+        QImage glyph = ShownGlyph();
+        if (!glyph.isNull()) {
+            glyph = glyph.convertToFormat(QImage::Format_ARGB32);
+            if (FAutoGray && !isEnabled())
+                for (int x = 0; x < glyph.width(); ++x)
+                    for (int y = 0; y < glyph.height(); ++y) {
+                        const QRgb px = glyph.pixel(x, y);
+                        glyph.setPixel(x, y, (Gray(px) & 0xFFFFFF) | (px & 0xFF000000));
+                    }
+            glyph = WithAutoTransparency(glyph);
+        }
+
+        // 9: font
+        QFont font = this->font();
+        p.setPen(palette().color(QPalette::ButtonText));
+        if (FHotTrack && hot)
+            p.setPen(ToQColor(FColors->HotTrack(), palette()));
+
+        // 10: text rectangle, as left, top, right, bottom
+        int left = 0, top = 0, right = W, bottom = H;
+        const int gw = glyph.width();
+        const int gh = glyph.height();
+        const int s = FSpacing;
+        if (!glyph.isNull()) {
+            switch (FLayout) {
+            case blGlyphLeft: left += gw + s; break;
+            case blGlyphRight:
+                left -= gw + s;
+                right -= 2 * (gw + s);
+                flags = (flags & ~Qt::AlignLeft) | Qt::AlignRight;
+                break;
+            case blGlyphTop: top += gh + s; break;
+            case blGlyphBottom: top -= gh + s; break;
+            }
+        }
+
+        // 11-13: measure, centre, press offset
+        QRect text(left, top, right - left, bottom - top);
+        RenderText(p, FCaption, font, isEnabled(), FShowAccelChar, text, flags, true);
+        text.translate((W - (text.x() + text.width())) / 2, (H - (text.y() + text.height())) / 2);
+        const int d = (hot && pressed) ? 1 : 0;
+        text.translate(d, d);
+        left = text.x();
+        top = text.y();
+        right = text.x() + text.width();
+        bottom = text.y() + text.height();
+
+        // 14: glyph
+        if (!glyph.isNull()) {
+            QPoint at;
+            switch (FLayout) {
+            case blGlyphLeft: at = QPoint(left - (gw + s), (H - gh) / 2 + d); break;
+            case blGlyphRight: at = QPoint(right + s, (H - gh) / 2 + d); break;
+            case blGlyphTop: at = QPoint((W - gw) / 2 + d, top - (gh + s)); break;
+            case blGlyphBottom: at = QPoint((W - gw) / 2 + d, bottom + s); break;
+            }
+            p.drawImage(at, glyph);
+        }
+
+        // 15: focus rectangle, every other pixel inverted
+        if ((FDrawState & bdsFocused) && FShowFocusRect && W > 6 && H > 6) {
+            const QPen pen = p.pen();
+            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            p.setPen(Qt::white);
+            const int l = 3, t = 3, r = W - 4, b = H - 4;
+            for (int x = l; x <= r; ++x)
+                for (int y : {t, b})
+                    if ((x + y) % 2 == 0)
+                        p.drawPoint(x, y);
+            for (int y = t + 1; y < b; ++y)
+                for (int x : {l, r})
+                    if ((x + y) % 2 == 0)
+                        p.drawPoint(x, y);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.setPen(pen);
+        }
+
+        // 16: caption
+        RenderText(p, FCaption, font, isEnabled(), FShowAccelChar, text, flags, false);
+    });
 }
 
 void TdxButton2::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (IsEnterKey(key) || key == Qt::Key_Escape) {
-        if (DialogKey(key, mods))
+    RunGuarded([&] {
+        const int key = event->key();
+        const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+        if (IsEnterKey(key) || key == Qt::Key_Escape) {
+            if (DialogKey(key, mods))
+                event->accept();
+            else
+                event->ignore();
+            return;
+        }
+        if (key == Qt::Key_Space && !(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+            SetState(bdsHot, true);
+            Press();
             event->accept();
-        else
-            event->ignore();
-        return;
-    }
-    if (key == Qt::Key_Space && !(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-        SetState(bdsHot, true);
-        Press();
-        event->accept();
-        return;
-    }
-    // The accelerator letter alone clicks the focused button.
-    const QChar accel = AccelChar(FCaption);
-    if (!accel.isNull() && !(mods & (Qt::ControlModifier | Qt::AltModifier)) && event->text().size() == 1
-        && event->text()[0].toUpper() == accel) {
-        event->accept();
-        Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+            return;
+        }
+        // The accelerator letter alone clicks the focused button.
+        const QChar accel = AccelChar(FCaption);
+        if (!accel.isNull() && !(mods & (Qt::ControlModifier | Qt::AltModifier)) && event->text().size() == 1
+            && event->text()[0].toUpper() == accel) {
+            event->accept();
+            Click();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    });
 }
 
 void TdxButton2::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat() && (FDrawState & bdsPressed)) {
-        const QPoint cursor = mapFromGlobal(QCursor::pos());
-        unsigned state = FDrawState & ~bdsPressed;
-        if (!rect().contains(cursor))
-            state &= ~bdsHot;
-        FDrawState = state;
-        Repaint();
-        Click();
-        event->accept();
-        return;
-    }
-    QWidget::keyReleaseEvent(event);
+    RunGuarded([&] {
+        if (!event->isAutoRepeat() && (FDrawState & bdsPressed)) {
+            const QPoint cursor = mapFromGlobal(QCursor::pos());
+            unsigned state = FDrawState & ~bdsPressed;
+            if (!rect().contains(cursor))
+                state &= ~bdsHot;
+            FDrawState = state;
+            Repaint();
+            Click();
+            event->accept();
+            return;
+        }
+        QWidget::keyReleaseEvent(event);
+    });
 }
 
 void TdxButton2::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        Press();
-        event->accept();
-        return;
-    }
-    QWidget::mousePressEvent(event);
+    RunGuarded([&] {
+        if (event->button() == Qt::LeftButton) {
+            Press();
+            event->accept();
+            return;
+        }
+        QWidget::mousePressEvent(event);
+    });
 }
 
 void TdxButton2::mouseMoveEvent(QMouseEvent* event)
 {
-    // While the button is held the mouse is grabbed; follow whether it is over it.
-    if (event->buttons() & Qt::LeftButton)
-        SetState(bdsHot, rect().contains(event->position().toPoint()));
-    QWidget::mouseMoveEvent(event);
+    RunGuarded([&] {
+        // While the button is held the mouse is grabbed; follow whether it is over it.
+        if (event->buttons() & Qt::LeftButton)
+            SetState(bdsHot, rect().contains(event->position().toPoint()));
+        QWidget::mouseMoveEvent(event);
+    });
 }
 
 void TdxButton2::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    const bool wasPressed = FDrawState & bdsPressed;
-    SetState(bdsPressed, false);
-    if (wasPressed && rect().contains(event->position().toPoint()))
-        Click();
+    RunGuarded([&] {
+        if (event->button() != Qt::LeftButton) {
+            QWidget::mouseReleaseEvent(event);
+            return;
+        }
+        const bool wasPressed = FDrawState & bdsPressed;
+        SetState(bdsPressed, false);
+        if (wasPressed && rect().contains(event->position().toPoint()))
+            Click();
+    });
 }
 
 void TdxButton2::enterEvent(QEnterEvent* event)
 {
-    SetState(bdsHot, true);
-    QWidget::enterEvent(event);
+    RunGuarded([&] {
+        SetState(bdsHot, true);
+        QWidget::enterEvent(event);
+    });
 }
 
 void TdxButton2::leaveEvent(QEvent* event)
 {
-    SetState(bdsHot, false);
-    QWidget::leaveEvent(event);
+    RunGuarded([&] {
+        SetState(bdsHot, false);
+        QWidget::leaveEvent(event);
+    });
 }
 
 void TdxButton2::focusInEvent(QFocusEvent* event)
 {
-    SetState(bdsFocused, true);
-    QWidget::focusInEvent(event);
+    RunGuarded([&] {
+        SetState(bdsFocused, true);
+        QWidget::focusInEvent(event);
+    });
 }
 
 void TdxButton2::focusOutEvent(QFocusEvent* event)
 {
-    FDrawState &= ~(bdsFocused | bdsPressed);
-    Repaint();
-    QWidget::focusOutEvent(event);
+    RunGuarded([&] {
+        FDrawState &= ~(bdsFocused | bdsPressed);
+        Repaint();
+        QWidget::focusOutEvent(event);
+    });
 }
 
 void TdxButton2::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange
-        || event->type() == QEvent::FontChange)
-        Repaint();
-    QWidget::changeEvent(event);
+    RunGuarded([&] {
+        if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange
+            || event->type() == QEvent::FontChange)
+            Repaint();
+        QWidget::changeEvent(event);
+    });
 }
 
 bool TdxButton2::event(QEvent* event)
 {
-    if (event->type() == QEvent::Shortcut) {
-        if (CanFocus())
-            Click();
-        return true;
-    }
-    return QWidget::event(event);
+    return RunGuarded(true, [&] {
+        if (event->type() == QEvent::Shortcut) {
+            if (CanFocus())
+                Click();
+            return true;
+        }
+        return QWidget::event(event);
+    });
 }
 
 // ---------------------------------------------------------------- action link
@@ -748,13 +780,17 @@ TdxButton2ActionLink::TdxButton2ActionLink(TdxButton2* client, QAction* action)
     : FClient(client), FAction(action)
 {
     connect(action, &QAction::changed, this, [this] {
-        Update();
-        FClient->ActionChange();
+        RunGuarded([this] {
+            Update();
+            FClient->ActionChange();
+        });
     });
     if (auto* custom = qobject_cast<TCustomAction*>(action))
         connect(custom, &TCustomAction::ImageIndexChanged, this, [this](int index) {
-            if (IsImageIndexLinked())
-                SetImageIndex(index);
+            RunGuarded([&] {
+                if (IsImageIndexLinked())
+                    SetImageIndex(index);
+            });
         });
     Update();
 }

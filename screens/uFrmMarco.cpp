@@ -207,7 +207,9 @@ void TFrmMarco::colocarCabecera()
 
 bool TFrmMarco::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == JvGradient && event->type() == QEvent::Resize)
-        colocarCabecera();
-    return QWidget::eventFilter(watched, event);
+    return veq::RunGuarded(false, [&] {
+        if (watched == JvGradient && event->type() == QEvent::Resize)
+            colocarCabecera();
+        return QWidget::eventFilter(watched, event);
+    });
 }

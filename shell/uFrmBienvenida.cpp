@@ -1,6 +1,7 @@
 #include "shell/uFrmBienvenida.h"
 
 #include "platform/core/Paths.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
 #include "shell/uVeqStruct.h"
 
@@ -52,7 +53,9 @@ void TFrmBienvenida::ImageClick()
 
 void TFrmBienvenida::closeEvent(QCloseEvent* event)
 {
-    event->accept();
-    if (OnClose)
-        OnClose();
+    veq::RunGuarded([&] {
+        event->accept();
+        if (OnClose)
+            OnClose();
+    });
 }

@@ -276,8 +276,10 @@ void TFrmMain::ObtenerAyuda(int32_t numero, QString& texto)
 
 void TFrmMain::closeEvent(QCloseEvent* event)
 {
-    FormClose();
-    event->accept();
+    veq::RunGuarded([&] {
+        FormClose();
+        event->accept();
+    });
 }
 
 void TFrmMain::FormClose()

@@ -2,6 +2,7 @@
 
 #include "components/dxButton.h"
 #include "platform/core/SysUtils.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/JvDBLookupCombo.h"
 #include "shell/uDataModule.h"
 #include "shell/uFrmMain.h"
@@ -88,7 +89,9 @@ void TFrmSeleccionarCompania::colocar()
 
 bool TFrmSeleccionarCompania::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Cuerpo() && event->type() == QEvent::Resize)
-        colocar();
-    return TFrmMarco::eventFilter(watched, event);
+    return veq::RunGuarded(false, [&] {
+        if (watched == Cuerpo() && event->type() == QEvent::Resize)
+            colocar();
+        return TFrmMarco::eventFilter(watched, event);
+    });
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Exception.h"
 #include "platform/report/ReportPrinter.h"
 #include "platform/report/ReportQuery.h"
+#include "platform/ui/Application.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -116,7 +117,7 @@ bool TVCLReport::Execute()
     QPrintPreviewDialog preview(&printer);
     preview.setWindowTitle(Title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter* target) { PaintReport(*target, tmpl, data, printed); });
+                     [&](QPrinter* target) { RunGuarded([&] { PaintReport(*target, tmpl, data, printed); }); });
     preview.exec();
     return true;
 }

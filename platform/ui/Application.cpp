@@ -19,19 +19,23 @@ void InsertFontSubstitutes()
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
-    bool handled = false;
-    RunGuarded([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    // Reached only by an exception that a handler of ours let through Qt's frames.
+    return RunGuarded(false, [&] { return QApplication::notify(receiver, event); });
 }
 
 void HandleException(std::exception_ptr error)
 {
     try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        ShowException(ExceptionMessage(e));
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            ShowException(ExceptionMessage(e));
+        } catch (...) {
+            ShowException(QStringLiteral("Error desconocido"));
+        }
     } catch (...) {
-        ShowException(QStringLiteral("Error desconocido"));
+        // The dialog itself failed (out of memory): the guard must still not throw.
+        qCritical("VeqViewer: an error could not be shown");
     }
 }
 

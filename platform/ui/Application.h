@@ -1,6 +1,9 @@
 #pragma once
-// The application object. Its notify override is the program's default error
-// dialog: an exception escaping any event handler is shown and the program goes on.
+// The application object and the guard every event handler, event override and
+// slot of ours runs its body through: an exception is shown in the error dialog
+// and the program goes on. No exception may unwind through Qt's frames (Qt's
+// own clean-up would be skipped), so the guard sits inside our code; the notify
+// override only catches what a missed handler lets through, as a last resort.
 #include <QApplication>
 #include <exception>
 
@@ -28,6 +31,18 @@ bool RunGuarded(Fn&& fn)
     } catch (...) {
         HandleException(std::current_exception());
         return false;
+    }
+}
+// The same for handlers that return a value (event, eventFilter): fn's result,
+// or `failed` when fn threw.
+template <typename T, typename Fn>
+T RunGuarded(T failed, Fn&& fn)
+{
+    try {
+        return fn();
+    } catch (...) {
+        HandleException(std::current_exception());
+        return failed;
     }
 }
 

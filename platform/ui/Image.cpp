@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/core/Picture.h"
+#include "platform/ui/Application.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -80,20 +81,25 @@ void TImage::applyAutoSize()
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (FPicture.isNull())
-        return;
-    QPainter p(this);
-    if (FStretch)
-        p.drawPixmap(rect(), FPicture);
-    else
-        p.drawPixmap(0, 0, FPicture);
+    RunGuarded([&] {
+        if (FPicture.isNull())
+            return;
+        QPainter p(this);
+        if (FStretch)
+            p.drawPixmap(rect(), FPicture);
+        else
+            p.drawPixmap(0, 0, FPicture);
+    });
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
-        OnClick();
-    QWidget::mouseReleaseEvent(event);
+    // The one place every picture's OnClick is run from.
+    RunGuarded([&] {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
+            OnClick();
+        QWidget::mouseReleaseEvent(event);
+    });
 }
 
 } // namespace veq

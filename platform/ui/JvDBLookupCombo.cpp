@@ -1,6 +1,7 @@
 #include "platform/ui/JvDBLookupCombo.h"
 
 #include "platform/sql/ClientDataSet.h"
+#include "platform/ui/Application.h"
 
 namespace veq {
 
@@ -10,7 +11,7 @@ TJvDBLookupCombo::TJvDBLookupCombo(QWidget* parent) : QComboBox(parent)
     // a list popup, so that the drop-down count holds in every style
     setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-        FKeyValue = index >= 0 ? itemData(index).toString() : QString();
+        RunGuarded([&] { FKeyValue = index >= 0 ? itemData(index).toString() : QString(); });
     });
 }
 
@@ -20,7 +21,7 @@ void TJvDBLookupCombo::SetLookupSource(TClientDataSet* source)
         disconnect(FSource, nullptr, this, nullptr);
     FSource = source;
     if (FSource)
-        connect(FSource, &TClientDataSet::DataChanged, this, &TJvDBLookupCombo::refill);
+        connect(FSource, &TClientDataSet::DataChanged, this, [this] { RunGuarded([this] { refill(); }); });
     refill();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/JvGradient.h"
 
+#include "platform/ui/Application.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -33,13 +35,15 @@ void TJvGradient::SetStyle(TJvGradientStyle value)
 
 void TJvGradient::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    const QRect r = rect();
-    QLinearGradient g = FStyle == TJvGradientStyle::grVertical ? QLinearGradient(r.topLeft(), r.bottomLeft())
-                                                                : QLinearGradient(r.topLeft(), r.topRight());
-    g.setColorAt(0, FStartColor);
-    g.setColorAt(1, FEndColor);
-    p.fillRect(r, g);
+    RunGuarded([&] {
+        QPainter p(this);
+        const QRect r = rect();
+        QLinearGradient g = FStyle == TJvGradientStyle::grVertical ? QLinearGradient(r.topLeft(), r.bottomLeft())
+                                                                    : QLinearGradient(r.topLeft(), r.topRight());
+        g.setColorAt(0, FStartColor);
+        g.setColorAt(1, FEndColor);
+        p.fillRect(r, g);
+    });
 }
 
 } // namespace veq

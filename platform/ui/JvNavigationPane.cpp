@@ -1,6 +1,7 @@
 #include "platform/ui/JvNavigationPane.h"
 
 #include "components/ImageList.h"
+#include "platform/ui/Application.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -89,16 +90,18 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter p(this);
-        TJvNavPaneStyleManager* m = FPane->StyleManager();
-        if (!m)
-            return;
-        FillGradient(p, rect(), m->Colors().HeaderColorFrom, m->Colors().HeaderColorTo);
-        if (TJvNavPanelPage* page = FPane->ActivePage()) {
-            p.setFont(m->Fonts().HeaderFont.Font);
-            p.setPen(m->Fonts().HeaderFont.Color);
-            p.drawText(rect().adjusted(6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, page->Caption());
-        }
+        RunGuarded([&] {
+            QPainter p(this);
+            TJvNavPaneStyleManager* m = FPane->StyleManager();
+            if (!m)
+                return;
+            FillGradient(p, rect(), m->Colors().HeaderColorFrom, m->Colors().HeaderColorTo);
+            if (TJvNavPanelPage* page = FPane->ActivePage()) {
+                p.setFont(m->Fonts().HeaderFont.Font);
+                p.setPen(m->Fonts().HeaderFont.Color);
+                p.drawText(rect().adjusted(6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, page->Caption());
+            }
+        });
     }
 
 private:
@@ -121,51 +124,62 @@ public:
 protected:
     void enterEvent(QEnterEvent*) override
     {
-        FHot = true;
-        update();
+        RunGuarded([&] {
+            FHot = true;
+            update();
+        });
     }
     void leaveEvent(QEvent*) override
     {
-        FHot = false;
-        update();
+        RunGuarded([&] {
+            FHot = false;
+            update();
+        });
     }
-    void mousePressEvent(QMouseEvent* e) override { FPressed = e->button() == Qt::LeftButton; }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        RunGuarded([&] { FPressed = e->button() == Qt::LeftButton; });
+    }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        const bool click = FPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-        FPressed = false;
-        if (click)
-            FPane->ButtonClicked(FPage);
+        RunGuarded([&] {
+            const bool click = FPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+            FPressed = false;
+            if (click)
+                FPane->ButtonClicked(FPage);
+        });
     }
     void paintEvent(QPaintEvent*) override
     {
-        QPainter p(this);
-        TJvNavPaneStyleManager* m = FPane->StyleManager();
-        if (!m)
-            return;
-        const TNavPaneColors& c = m->Colors();
-        const bool selected = FPane->ActivePage() == FPage;
-        if (FHot)
-            FillGradient(p, rect(), c.ButtonHotColorFrom, c.ButtonHotColorTo);
-        else if (selected)
-            FillGradient(p, rect(), c.ButtonSelectedColorFrom, c.ButtonSelectedColorTo);
-        else
-            FillGradient(p, rect(), c.ButtonColorFrom, c.ButtonColorTo);
-        p.setPen(c.ButtonSeparatorColor);
-        p.drawLine(0, 0, width(), 0);
+        RunGuarded([&] {
+            QPainter p(this);
+            TJvNavPaneStyleManager* m = FPane->StyleManager();
+            if (!m)
+                return;
+            const TNavPaneColors& c = m->Colors();
+            const bool selected = FPane->ActivePage() == FPage;
+            if (FHot)
+                FillGradient(p, rect(), c.ButtonHotColorFrom, c.ButtonHotColorTo);
+            else if (selected)
+                FillGradient(p, rect(), c.ButtonSelectedColorFrom, c.ButtonSelectedColorTo);
+            else
+                FillGradient(p, rect(), c.ButtonColorFrom, c.ButtonColorTo);
+            p.setPen(c.ButtonSeparatorColor);
+            p.drawLine(0, 0, width(), 0);
 
-        int x = 8;
-        if (const TCustomImageList* images = FPane->Images()) {
-            const QPixmap icon = QPixmap::fromImage(images->GetBitmap(FPage->ImageIndex));
-            if (!icon.isNull()) {
-                p.drawPixmap(x, (height() - icon.height()) / 2, icon);
-                x += icon.width() + 8;
+            int x = 8;
+            if (const TCustomImageList* images = FPane->Images()) {
+                const QPixmap icon = QPixmap::fromImage(images->GetBitmap(FPage->ImageIndex));
+                if (!icon.isNull()) {
+                    p.drawPixmap(x, (height() - icon.height()) / 2, icon);
+                    x += icon.width() + 8;
+                }
             }
-        }
-        const TNavPaneFont& f = FHot ? m->Fonts().NavPanelHotTrackFont : m->Fonts().NavPanelFont;
-        p.setFont(f.Font);
-        p.setPen(f.Color);
-        p.drawText(rect().adjusted(x, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, FPage->Caption());
+            const TNavPaneFont& f = FHot ? m->Fonts().NavPanelHotTrackFont : m->Fonts().NavPanelFont;
+            p.setFont(f.Font);
+            p.setPen(f.Color);
+            p.drawText(rect().adjusted(x, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, FPage->Caption());
+        });
     }
 
 private:
@@ -200,7 +214,8 @@ void TJvNavigationPane::SetStyleManager(TJvNavPaneStyleManager* manager)
         disconnect(FStyleManager, nullptr, this, nullptr);
     FStyleManager = manager;
     if (manager)
-        connect(manager, &TJvNavPaneStyleManager::StyleChanged, this, &TJvNavigationPane::StyleChanged);
+        connect(manager, &TJvNavPaneStyleManager::StyleChanged, this,
+                [this] { RunGuarded([this] { StyleChanged(); }); });
     StyleChanged();
 }
 
@@ -218,10 +233,12 @@ void TJvNavigationPane::AddPage(TJvNavPanelPage* page)
     FButtons.push_back(button);
     FButtonBox->addWidget(button);
     connect(page, &TJvNavPanelPage::CaptionChanged, this, [this, button, page] {
-        button->setToolTip(page->Caption());
-        update();
-        FHeader->update();
-        button->update();
+        RunGuarded([&] {
+            button->setToolTip(page->Caption());
+            update();
+            FHeader->update();
+            button->update();
+        });
     });
     if (!FActive)
         SetActivePage(page);
@@ -259,12 +276,14 @@ void TJvNavigationPane::StyleChanged()
 
 void TJvNavigationPane::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
-    if (FStyleManager) {
-        p.setPen(FStyleManager->Colors().FrameColor);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    RunGuarded([&] {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        if (FStyleManager) {
+            p.setPen(FStyleManager->Colors().FrameColor);
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    });
 }
 
 } // namespace veq

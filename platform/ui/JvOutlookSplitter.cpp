@@ -1,5 +1,6 @@
 #include "platform/ui/JvOutlookSplitter.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/JvNavigationPane.h"
 
 #include <QLinearGradient>
@@ -44,7 +45,7 @@ void TJvOutlookSplitter::SetStyleManager(TJvNavPaneStyleManager* manager)
         disconnect(FStyleManager, nullptr, this, nullptr);
     FStyleManager = manager;
     if (manager)
-        connect(manager, &TJvNavPaneStyleManager::StyleChanged, this, &TJvOutlookSplitter::TakeStyle);
+        connect(manager, &TJvNavPaneStyleManager::StyleChanged, this, [this] { RunGuarded([this] { TakeStyle(); }); });
     TakeStyle();
 }
 
@@ -56,48 +57,59 @@ void TJvOutlookSplitter::TakeStyle()
 
 void TJvOutlookSplitter::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    const bool upright = FOrientation == Qt::Vertical;
-    QLinearGradient g(rect().topLeft(), upright ? rect().topRight() : rect().bottomLeft());
-    g.setColorAt(0, FColorFrom);
-    g.setColorAt(1, FColorTo);
-    p.fillRect(rect(), g);
-    // A short grip in the middle.
-    p.setPen(FColorTo.darker(140));
-    const QPoint centro = rect().center();
-    for (int d = -8; d <= 8; d += 4)
-        p.drawPoint(upright ? centro + QPoint(0, d) : centro + QPoint(d, 0));
+    RunGuarded([&] {
+        QPainter p(this);
+        const bool upright = FOrientation == Qt::Vertical;
+        QLinearGradient g(rect().topLeft(), upright ? rect().topRight() : rect().bottomLeft());
+        g.setColorAt(0, FColorFrom);
+        g.setColorAt(1, FColorTo);
+        p.fillRect(rect(), g);
+        // A short grip in the middle.
+        p.setPen(FColorTo.darker(140));
+        const QPoint centro = rect().center();
+        for (int d = -8; d <= 8; d += 4)
+            p.drawPoint(upright ? centro + QPoint(0, d) : centro + QPoint(d, 0));
+    });
 }
 
 void TJvOutlookSplitter::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton || !FControl)
-        return;
-    FDragging = true;
-    const bool upright = FOrientation == Qt::Vertical;
-    FStartX = int(upright ? e->globalPosition().x() : e->globalPosition().y());
-    FStartWidth = upright ? FControl->width() : FControl->height();
+    RunGuarded([&] {
+        if (e->button() != Qt::LeftButton || !FControl)
+            return;
+        FDragging = true;
+        const bool upright = FOrientation == Qt::Vertical;
+        FStartX = int(upright ? e->globalPosition().x() : e->globalPosition().y());
+        FStartWidth = upright ? FControl->width() : FControl->height();
+    });
 }
 
 void TJvOutlookSplitter::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!FDragging || !FControl)
-        return;
-    if (FOrientation == Qt::Vertical) {
-        int w = FStartWidth + int(e->globalPosition().x()) - FStartX;
+    RunGuarded([&] {
+        if (!FDragging || !FControl)
+            return;
+        if (FOrientation == Qt::Vertical) {
+            int w = FStartWidth + int(e->globalPosition().x()) - FStartX;
+            if (parentWidget())
+                w = qMin(w, parentWidget()->width() - width() - MinSize);
+            FControl->setFixedWidth(qMax(MinSize, w));
+            return;
+        }
+        // a control below grows as the bar goes up, one above as it goes down
+        const int delta = int(e->globalPosition().y()) - FStartX;
+        int h = FStartWidth + (FControlAbove ? delta : -delta);
         if (parentWidget())
-            w = qMin(w, parentWidget()->width() - width() - MinSize);
-        FControl->setFixedWidth(qMax(MinSize, w));
-        return;
-    }
-    // a control below grows as the bar goes up, one above as it goes down
-    const int delta = int(e->globalPosition().y()) - FStartX;
-    int h = FStartWidth + (FControlAbove ? delta : -delta);
-    if (parentWidget())
-        h = qMin(h, parentWidget()->height() - height() - MinSize);
-    FControl->setFixedHeight(qMax(MinSize, h));
+            h = qMin(h, parentWidget()->height() - height() - MinSize);
+        FControl->setFixedHeight(qMax(MinSize, h));
+    });
 }
 
-void TJvOutlookSplitter::mouseReleaseEvent(QMouseEvent*) { FDragging = false; }
+void TJvOutlookSplitter::mouseReleaseEvent(QMouseEvent*)
+{
+    RunGuarded([&] {
+        FDragging = false;
+    });
+}
 
 } // namespace veq

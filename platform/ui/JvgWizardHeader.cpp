@@ -1,5 +1,7 @@
 #include "platform/ui/JvgWizardHeader.h"
 
+#include "platform/ui/Application.h"
+
 #include <QBitmap>
 #include <QLinearGradient>
 #include <QPainter>
@@ -59,41 +61,43 @@ void TJvgWizardHeader::SetGlyph(const QPixmap& glyph)
 
 void TJvgWizardHeader::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    const QRect r = rect();
-    if (FGradient.Active) {
-        QLinearGradient g(r.topLeft(), FGradient.Vertical ? r.bottomLeft() : r.topRight());
-        g.setColorAt(0, FGradient.FromColor);
-        g.setColorAt(1, FGradient.ToColor);
-        p.fillRect(r, g);
-    } else {
-        p.fillRect(r, palette().color(QPalette::Window));
-    }
+    RunGuarded([&] {
+        QPainter p(this);
+        const QRect r = rect();
+        if (FGradient.Active) {
+            QLinearGradient g(r.topLeft(), FGradient.Vertical ? r.bottomLeft() : r.topRight());
+            g.setColorAt(0, FGradient.FromColor);
+            g.setColorAt(1, FGradient.ToColor);
+            p.fillRect(r, g);
+        } else {
+            p.fillRect(r, palette().color(QPalette::Window));
+        }
 
-    int right = r.right() - 8;
-    if (!FGlyph.isNull()) {
-        const int x = right - FGlyph.width();
-        p.drawPixmap(x, (r.height() - FGlyph.height()) / 2, FGlyph);
-        right = x - 8;
-    }
+        int right = r.right() - 8;
+        if (!FGlyph.isNull()) {
+            const int x = right - FGlyph.width();
+            p.drawPixmap(x, (r.height() - FGlyph.height()) / 2, FGlyph);
+            right = x - 8;
+        }
 
-    int y = 8;
-    p.setPen(palette().color(QPalette::WindowText));
-    p.setFont(FCaptionFont);
-    for (const QString& line : FCaptions) {
-        const QFontMetrics fm(FCaptionFont);
-        p.drawText(QRect(12, y, right - 12, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, line);
-        y += fm.height();
-    }
-    y += 2;
-    p.setFont(FCommentFont);
-    for (const QString& line : FComments) {
-        const QFontMetrics fm(FCommentFont);
-        p.drawText(QRect(24, y, right - 24, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, line);
-        y += fm.height();
-    }
-    p.setPen(palette().color(QPalette::Mid));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
+        int y = 8;
+        p.setPen(palette().color(QPalette::WindowText));
+        p.setFont(FCaptionFont);
+        for (const QString& line : FCaptions) {
+            const QFontMetrics fm(FCaptionFont);
+            p.drawText(QRect(12, y, right - 12, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, line);
+            y += fm.height();
+        }
+        y += 2;
+        p.setFont(FCommentFont);
+        for (const QString& line : FComments) {
+            const QFontMetrics fm(FCommentFont);
+            p.drawText(QRect(24, y, right - 24, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, line);
+            y += fm.height();
+        }
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+    });
 }
 
 } // namespace veq

@@ -1,5 +1,7 @@
 #include "platform/ui/Panel.h"
 
+#include "platform/ui/Application.h"
+
 #include <QChildEvent>
 
 namespace veq {
@@ -13,17 +15,21 @@ TPanel::TPanel(QWidget* parent) : QFrame(parent)
 
 bool TPanel::event(QEvent* e)
 {
-    if (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildPolished) {
-        if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()); w && !w->isWindow())
-            w->setGeometry(contentsRect());
-    }
-    return QFrame::event(e);
+    return RunGuarded(true, [&] {
+        if (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildPolished) {
+            if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()); w && !w->isWindow())
+                w->setGeometry(contentsRect());
+        }
+        return QFrame::event(e);
+    });
 }
 
 void TPanel::resizeEvent(QResizeEvent* e)
 {
-    QFrame::resizeEvent(e);
-    FillChildren();
+    RunGuarded([&] {
+        QFrame::resizeEvent(e);
+        FillChildren();
+    });
 }
 
 void TPanel::FillChildren()

@@ -102,9 +102,12 @@ bool TTreeView::viewportEvent(QEvent* event)
 
 void TTreeView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QTreeWidget::mouseDoubleClickEvent(event);
-    if (OnDblClick)
-        OnDblClick(this);
+    // The one place the tree's OnDblClick is run from.
+    RunGuarded([&] {
+        QTreeWidget::mouseDoubleClickEvent(event);
+        if (OnDblClick)
+            OnDblClick(this);
+    });
 }
 
 void TTreeView::mousePressEvent(QMouseEvent* event)

@@ -1,6 +1,7 @@
 #include "platform/core/Exception.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "tests/common/EscapedExceptions.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -22,25 +23,54 @@ TEST(Dialogs, RecorderTakesMessagesAndAnswers)
 }
 
 namespace {
+// Throws from its event handler, with or without the guard.
 class Thrower : public QObject {
+public:
+    explicit Thrower(bool guarded) : FGuarded(guarded) {}
+
 protected:
     bool event(QEvent* e) override
     {
-        if (e->type() == QEvent::User)
-            throw EConvertError("'' is not a valid integer value");
-        return QObject::event(e);
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        if (FGuarded)
+            return RunGuarded(true, [] () -> bool { throw EConvertError("'' is not a valid integer value"); });
+        throw EConvertError("'' is not a valid integer value");
     }
-};
-} // namespace
 
-TEST(Dialogs, AnExceptionEscapingAHandlerReachesTheErrorDialog)
+private:
+    bool FGuarded;
+};
+
+void ExpectTheErrorDialog(const MessageRecorder& rec)
 {
-    MessageRecorder rec;
-    Thrower t;
-    QEvent e(QEvent::User);
-    QCoreApplication::sendEvent(&t, &e);
     ASSERT_EQ(rec.messages.size(), 1u);
     EXPECT_EQ(rec.messages[0].kind, TMsgDlgType::mtError);
     EXPECT_EQ(rec.messages[0].text, "'' is not a valid integer value");
     EXPECT_EQ(rec.messages[0].title, QCoreApplication::applicationName());
+    EXPECT_EQ(rec.messages[0].buttons, unsigned(mbOK));
+}
+} // namespace
+
+TEST(Dialogs, AGuardedHandlerShowsItsErrorWithoutLettingItIntoQt)
+{
+    MessageRecorder rec;
+    const int before = test::ExceptionsThroughNotify();
+    Thrower t(true);
+    QEvent e(QEvent::User);
+    EXPECT_TRUE(QCoreApplication::sendEvent(&t, &e));
+    ExpectTheErrorDialog(rec);
+    EXPECT_EQ(test::ExceptionsThroughNotify(), before);
+}
+
+TEST(Dialogs, TheApplicationObjectShowsWhatAnUnguardedHandlerLetsThrough)
+{
+    // The program's own notify, as the last resort (the test application
+    // object would fail the test for it).
+    MessageRecorder rec;
+    Thrower t(false);
+    QEvent e(QEvent::User);
+    auto* app = static_cast<TApplication*>(QCoreApplication::instance());
+    EXPECT_FALSE(app->TApplication::notify(&t, &e));
+    ExpectTheErrorDialog(rec);
 }

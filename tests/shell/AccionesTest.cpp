@@ -29,6 +29,7 @@
 #include "shell/uFrmBienvenida.h"
 #include "shell/uFrmMain.h"
 #include "shell/uFrmSeleccionarCompania.h"
+#include "tests/common/EscapedExceptions.h"
 #include "tests/db/DbFixture.h"
 
 #include <QDir>
@@ -37,6 +38,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -474,4 +476,54 @@ TEST_F(Acciones, AListThatCannotBeReadLeavesTheSelectionUnshown)
     EXPECT_EQ(r.messages[0].kind, veq::TMsgDlgType::mtError);
     EXPECT_TRUE(Visibles().empty());
     EXPECT_EQ(FrmMain->FFormActivo, FrmSeleccionarCompania);
+}
+
+TEST_F(Acciones, AFailingActionShowsTheErrorDialogWithoutTheErrorCrossingQt)
+{
+    // The user's own clicks on the four handlers that fail on a bad deployment:
+    // each error is shown by the handler's guard; none reaches the event loop.
+    Crear("inicio1.png");
+    d.Borrar("Imagenes/inicio2.png");
+    const QString reportes = veq::ProgramFolder() + "Reportes/";
+    const int antes = veq::test::ExceptionsThroughNotify();
+    const struct {
+        const char* paso;
+        std::function<void()> hacer;
+        QString mensaje; // empty: the engine's own text, naming the file
+    } cases[] = {
+        {"welcome picture", [] { QTest::mouseClick(FrmBienvenida->Image, Qt::LeftButton); },
+         "No se puede abrir el archivo \"" + d.Ruta("Imagenes/inicio2.png") + "\"."},
+        {"assign without a company",
+         [this] {
+             QTest::mouseClick(FrmBienvenida->Image, Qt::LeftButton); // closes it
+             Doble("Elegir aseguradora");
+             QTest::mouseClick(FrmSeleccionarCompania->dxButton21, Qt::LeftButton);
+         },
+         "'' is not a valid integer value"},
+        {"print without its template",
+         [this] {
+             Pagina(2);
+             QTest::mouseClick(FrmCirculares->SpeedButton2, Qt::LeftButton);
+         },
+         "No se encuentra la plantilla de informe \"" + reportes + "04.rep\""},
+        {"company list without its database",
+         [this] {
+             DataModuleVeq->SQLConnection.Close();
+             DataModuleVeq->SQLConnection.SetParamValue("Database", d.Ruta("Datos/no-esta.fdb"));
+             Doble("Elegir aseguradora");
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        r.clear();
+        c.hacer();
+        ASSERT_EQ(r.messages.size(), 1u) << c.paso;
+        EXPECT_EQ(r.messages[0].kind, veq::TMsgDlgType::mtError) << c.paso;
+        EXPECT_EQ(r.messages[0].title, QCoreApplication::applicationName()) << c.paso;
+        if (c.mensaje.isEmpty())
+            EXPECT_TRUE(r.messages[0].text.contains("no-esta.fdb")) << r.messages[0].text.toStdString();
+        else
+            EXPECT_EQ(r.messages[0].text, c.mensaje) << c.paso;
+        EXPECT_EQ(veq::test::ExceptionsThroughNotify(), antes) << c.paso;
+    }
 }
