@@ -139,32 +139,35 @@ int main(int argc, char** argv)
 
     // States that need events once the window is up.
     QTimer::singleShot(200, [&] {
-        MakeHot(hot);
-        MakeHot(hotTrack);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
-        QApplication::sendEvent(pressed, &press);
-        MakeHot(pressed);
+        RunGuarded([&] {
+            MakeHot(hot);
+            MakeHot(hotTrack);
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                              Qt::LeftButton, {});
+            QApplication::sendEvent(pressed, &press);
+            MakeHot(pressed);
 
-        const TBalloonPosition positions[] = {blnArrowTopLeft, blnArrowTopRight, blnArrowBottomLeft,
-                                              blnArrowBottomRight};
-        const TBalloonType types[] = {blnInfo, blnError, blnWarning, blnInfo};
-        for (int i = 0; i < 4; ++i) {
-            // Upper positions hang above their point, lower ones below it.
-            const int xs[] = {220, 270, 680, 720};
-            const QPoint tip = window.mapToGlobal(QPoint(xs[i], i < 2 ? 530 : 420));
-            auto* mark = new QLabel(&window);
-            mark->setStyleSheet(QStringLiteral("background: red"));
-            mark->setGeometry(QRect(window.mapFromGlobal(tip) - QPoint(2, 2), QSize(5, 5)));
-            mark->show();
-            auto* control = new TBalloonControl(&window);
-            control->SetTitle(QStringLiteral("Ayuda"));
-            control->SetText(QStringLiteral("Pulse el icono para ver\r\nla ayuda de esta &pantalla."));
-            control->SetPosition(positions[i]);
-            control->SetBalloonType(types[i]);
-            control->SetPixelCoordinateX(tip.x());
-            control->SetPixelCoordinateY(tip.y());
-            control->ShowBalloon(0);
-        }
+            const TBalloonPosition positions[] = {blnArrowTopLeft, blnArrowTopRight, blnArrowBottomLeft,
+                                                  blnArrowBottomRight};
+            const TBalloonType types[] = {blnInfo, blnError, blnWarning, blnInfo};
+            for (int i = 0; i < 4; ++i) {
+                // Upper positions hang above their point, lower ones below it.
+                const int xs[] = {220, 270, 680, 720};
+                const QPoint tip = window.mapToGlobal(QPoint(xs[i], i < 2 ? 530 : 420));
+                auto* mark = new QLabel(&window);
+                mark->setStyleSheet(QStringLiteral("background: red"));
+                mark->setGeometry(QRect(window.mapFromGlobal(tip) - QPoint(2, 2), QSize(5, 5)));
+                mark->show();
+                auto* control = new TBalloonControl(&window);
+                control->SetTitle(QStringLiteral("Ayuda"));
+                control->SetText(QStringLiteral("Pulse el icono para ver\r\nla ayuda de esta &pantalla."));
+                control->SetPosition(positions[i]);
+                control->SetBalloonType(types[i]);
+                control->SetPixelCoordinateX(tip.x());
+                control->SetPixelCoordinateY(tip.y());
+                control->ShowBalloon(0);
+            }
+        });
     });
     return app.exec();
 }
