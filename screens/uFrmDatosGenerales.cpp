@@ -1,5 +1,6 @@
 #include "screens/uFrmDatosGenerales.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StaticText.h"
 #include "shell/uDataModule.h"
@@ -100,11 +101,13 @@ veq::TStaticText* TFrmDatosGenerales::NuevoCampo(QWidget* parent, const char* no
 
 bool TFrmDatosGenerales::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize)
-        for (auto& [campo, margen] : FAnclados)
-            if (campo->parentWidget() == watched)
-                campo->resize(qMax(20, campo->parentWidget()->width() - campo->x() - margen), campo->height());
-    return TFrmMarco::eventFilter(watched, event);
+    return veq::RunGuarded(false, [&] {
+        if (event->type() == QEvent::Resize)
+            for (auto& [campo, margen] : FAnclados)
+                if (campo->parentWidget() == watched)
+                    campo->resize(qMax(20, campo->parentWidget()->width() - campo->x() - margen), campo->height());
+        return TFrmMarco::eventFilter(watched, event);
+    });
 }
 
 void TFrmDatosGenerales::MostrarDatos(int32_t CiaId)

@@ -83,9 +83,9 @@ void TTreeView::SetColor(const QColor& color)
 
 bool TTreeView::viewportEvent(QEvent* event)
 {
-    if (event->type() != QEvent::ToolTip)
-        return QTreeWidget::viewportEvent(event);
-    RunGuarded([&] {
+    return RunGuarded(true, [&] {
+        if (event->type() != QEvent::ToolTip)
+            return QTreeWidget::viewportEvent(event);
         // A text cut short with an ellipsis shows whole in a tool tip.
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = indexAt(help->pos());
@@ -96,8 +96,8 @@ bool TTreeView::viewportEvent(QEvent* event)
             QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(), viewport(), shown);
         else
             QToolTip::hideText();
+        return true;
     });
-    return true;
 }
 
 void TTreeView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -484,6 +484,8 @@ TEST_F(Acciones, AFailingActionShowsTheErrorDialogWithoutTheErrorCrossingQt)
     // each error is shown by the handler's guard; none reaches the event loop.
     Crear("inicio1.png");
     d.Borrar("Imagenes/inicio2.png");
+    d.Borrar("Reportes/04.rep");
+    veq::ReportPreviewRecorder preview; // a report that did run shows no dialog
     const QString reportes = veq::ProgramFolder() + "Reportes/";
     const int antes = veq::test::ExceptionsThroughNotify();
     const struct {
