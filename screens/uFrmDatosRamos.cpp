@@ -151,9 +151,11 @@ void TFrmDatosRamos::ColocarBotonSeparar()
 
 bool TFrmDatosRamos::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == JvGradient && event->type() == QEvent::Resize)
-        ColocarBotonSeparar();
-    return TFrmMarco::eventFilter(watched, event);
+    return veq::RunGuarded(false, [&] {
+        if (watched == JvGradient && event->type() == QEvent::Resize)
+            ColocarBotonSeparar();
+        return TFrmMarco::eventFilter(watched, event);
+    });
 }
 
 void TFrmDatosRamos::AjustarColumnas() { AjustarColumnasValores(lvValores); }

@@ -1,6 +1,7 @@
 #include "platform/ui/Chart.h"
 
 #include "platform/report/ReportFormat.h"
+#include "platform/ui/Application.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -111,7 +112,7 @@ TChart::TChart(TChartKind kind, QWidget* parent)
     title.setBold(true);
     FChart->setTitleFont(title);
     FChart->setTitleBrush(Qt::blue);
-    connect(FChart, &QChart::plotAreaChanged, this, [this] { PlaceMarks(); });
+    connect(FChart, &QChart::plotAreaChanged, this, [this] { RunGuarded([this] { PlaceMarks(); }); });
 
     FView = new QChartView(FChart, this);
     FView->setRenderHint(QPainter::Antialiasing);
@@ -252,15 +253,19 @@ void TChart::Rebuild()
 
 void TChart::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
-    // the legend takes what it needs, up to two fifths of the width
-    FLegend->setMaximumWidth(std::max(80, width() * 2 / 5));
+    RunGuarded([&] {
+        QWidget::resizeEvent(event);
+        // the legend takes what it needs, up to two fifths of the width
+        FLegend->setMaximumWidth(std::max(80, width() * 2 / 5));
+    });
 }
 
 void TChart::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
-    PlaceMarks();
+    RunGuarded([&] {
+        QWidget::showEvent(event);
+        PlaceMarks();
+    });
 }
 
 void TChart::PlaceMarks()
@@ -491,34 +496,36 @@ int TChartLegend::ValueRight() const { return Box().right() - kLegendPad; }
 
 void TChartLegend::paintEvent(QPaintEvent*)
 {
-    if (FRows.empty())
-        return;
-    QPainter p(this);
-    const QRect box = Box();
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.setBrush(Qt::white);
-    p.drawRect(box);
-    const QFontMetrics fm(font());
-    int valueWidth = 0;
-    for (const Row& r : FRows)
-        valueWidth = std::max(valueWidth, fm.horizontalAdvance(r.Value));
-    p.setClipRect(box.adjusted(1, 1, 0, 0));
-    for (int i = 0; i < int(FRows.size()); ++i) {
-        const QRect row = RowRect(i);
-        if (row.bottom() > box.bottom())
-            break;
-        const Row& r = FRows[size_t(i)];
-        const QRect swatch(row.left(), row.center().y() - kSwatch / 2, kSwatch, kSwatch);
-        p.setPen(r.Color.darker(140));
-        p.setBrush(r.Color);
-        p.drawRect(swatch);
-        p.setPen(Qt::black);
-        const QRect valueRect(row.right() - valueWidth, row.top(), valueWidth, row.height());
-        p.drawText(valueRect, Qt::AlignRight | Qt::AlignVCenter, r.Value);
-        const QRect labelRect(swatch.right() + kLegendPad, row.top(), valueRect.left() - swatch.right() - 2 * kLegendPad,
-                              row.height());
-        p.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(r.Label, Qt::ElideRight, labelRect.width()));
-    }
+    RunGuarded([&] {
+        if (FRows.empty())
+            return;
+        QPainter p(this);
+        const QRect box = Box();
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.setBrush(Qt::white);
+        p.drawRect(box);
+        const QFontMetrics fm(font());
+        int valueWidth = 0;
+        for (const Row& r : FRows)
+            valueWidth = std::max(valueWidth, fm.horizontalAdvance(r.Value));
+        p.setClipRect(box.adjusted(1, 1, 0, 0));
+        for (int i = 0; i < int(FRows.size()); ++i) {
+            const QRect row = RowRect(i);
+            if (row.bottom() > box.bottom())
+                break;
+            const Row& r = FRows[size_t(i)];
+            const QRect swatch(row.left(), row.center().y() - kSwatch / 2, kSwatch, kSwatch);
+            p.setPen(r.Color.darker(140));
+            p.setBrush(r.Color);
+            p.drawRect(swatch);
+            p.setPen(Qt::black);
+            const QRect valueRect(row.right() - valueWidth, row.top(), valueWidth, row.height());
+            p.drawText(valueRect, Qt::AlignRight | Qt::AlignVCenter, r.Value);
+            const QRect labelRect(swatch.right() + kLegendPad, row.top(), valueRect.left() - swatch.right() - 2 * kLegendPad,
+                                  row.height());
+            p.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(r.Label, Qt::ElideRight, labelRect.width()));
+        }
+    });
 }
 
 } // namespace veq

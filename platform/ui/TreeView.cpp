@@ -112,31 +112,37 @@ void TTreeView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TTreeView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton) {
-        if (RightClickSelect)
-            if (QTreeWidgetItem* node = itemAt(event->position().toPoint()))
-                setCurrentItem(node);
-        event->accept();
-        return;
-    }
-    QTreeWidget::mousePressEvent(event);
+    RunGuarded([&] {
+        if (event->button() == Qt::RightButton) {
+            if (RightClickSelect)
+                if (QTreeWidgetItem* node = itemAt(event->position().toPoint()))
+                    setCurrentItem(node);
+            event->accept();
+            return;
+        }
+        QTreeWidget::mousePressEvent(event);
+    });
 }
 
 void TTreeView::mouseReleaseEvent(QMouseEvent* event)
 {
-    QTreeWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && OnClick)
-        RunGuarded([&] { OnClick(this); });
+    RunGuarded([&] {
+        QTreeWidget::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && OnClick)
+            OnClick(this);
+    });
 }
 
 void TTreeView::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!OnContextPopup) {
-        QTreeWidget::contextMenuEvent(event);
-        return;
-    }
-    RunGuarded([&] { OnContextPopup(this, viewport()->mapFromGlobal(event->globalPos())); });
-    event->accept();
+    RunGuarded([&] {
+        if (!OnContextPopup) {
+            QTreeWidget::contextMenuEvent(event);
+            return;
+        }
+        event->accept();
+        OnContextPopup(this, viewport()->mapFromGlobal(event->globalPos()));
+    });
 }
 
 } // namespace veq
