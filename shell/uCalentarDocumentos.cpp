@@ -18,14 +18,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            // after this paint has been handled
-            QMetaObject::invokeMethod(
-                this, [this] { veq::RunGuarded([] { veq::Conversor().Calentar(); }); deleteLater(); },
-                Qt::QueuedConnection);
-            watched->removeEventFilter(this);
-        }
-        return false;
+        return veq::RunGuarded(false, [&] {
+            if (event->type() == QEvent::Paint) {
+                // after this paint has been handled
+                QMetaObject::invokeMethod(
+                    this, [this] { veq::RunGuarded([] { veq::Conversor().Calentar(); }); deleteLater(); },
+                    Qt::QueuedConnection);
+                watched->removeEventFilter(this);
+            }
+            return false;
+        });
     }
 };
 

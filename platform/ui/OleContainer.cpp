@@ -139,17 +139,19 @@ void TOleContainer::applyAutoSize()
 
 void TOleContainer::paintEvent(QPaintEvent*)
 {
-    if (!HasObject() || FVista)
-        return;
-    // drawn at its own size from the top-left corner, cut at the edges
-    QPainter pintor(this);
-    int y = 0;
-    for (const QImage& p : FPaginas) {
-        if (y > height())
-            break;
-        pintor.drawImage(0, y, p);
-        y += p.height() + kSeparacion;
-    }
+    RunGuarded([&] {
+        if (!HasObject() || FVista)
+            return;
+        // drawn at its own size from the top-left corner, cut at the edges
+        QPainter pintor(this);
+        int y = 0;
+        for (const QImage& p : FPaginas) {
+            if (y > height())
+                break;
+            pintor.drawImage(0, y, p);
+            y += p.height() + kSeparacion;
+        }
+    });
 }
 
 void TOleContainer::mouseDoubleClickEvent(QMouseEvent* event)
