@@ -4,8 +4,10 @@
 // and as an empty QMainWindow; each child reports when its window has painted.
 //   bench_startup [runs]   (QT_QPA_PLATFORM=offscreen for the figures)
 #include "platform/core/Paths.h"
+#include "platform/core/QuitSignals.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/QuitOnSignal.h"
 #include "shell/uFormularios.h"
 #include "shell/uFrmMain.h"
 
@@ -39,16 +41,21 @@ private:
     QObject* FWindow;
 };
 
+// The viewer's main routine, on the sample deployment.
 int Viewer(int argc, char** argv)
 {
-    veq::TApplication app(argc, argv);
-    veq::InsertFontSubstitutes();
     veq::SetProgramFile(QStringLiteral(VEQ_DEPLOY_DIR "/VeqViewer"));
+    veq::TakeQuitSignals(veq::TQuitSignals::Notify);
+    IniciarConexion();
+    veq::TApplication app(argc, argv);
+    veq::TQuitOnSignal quit;
+    veq::InsertFontSubstitutes();
     veq::MessageRecorder quiet; // a start-up message would otherwise wait for a click
-    CrearFormularios();
+    CrearVentanaPrincipal();
     FirstPaint filter(FrmMain);
     FrmMain->installEventFilter(&filter);
-    FrmMain->show();
+    veq::ShowPainted(FrmMain, 200);
+    CrearPantallas();
     return app.exec();
 }
 

@@ -23,12 +23,14 @@ namespace veq::fb {
 namespace {
 
 // SuperClassic lets several processes (two viewers, parallel tests) share one
-// file; only the embedded engine is asked, never a server.
+// file; only the embedded engine is asked, never a server. Nothing traces the
+// engine here, so its trace plugin is not loaded at each attach.
 const char kFirebirdConf[] =
     "# Written by the VeqViewer database driver.\n"
     "ServerMode = SuperClassic\n"
     "Providers = Engine12\n"
-    "UdfAccess = None\n";
+    "UdfAccess = None\n"
+    "TracePlugin = \n";
 
 bool isOwnDir(const std::string& path)
 {

@@ -40,7 +40,7 @@ TFrmDocWordsInt::TFrmDocWordsInt(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Ver words interno"));
     BotonCerrar->SetTabStop(false);
-    SpeedButton1 = AgregarBotonCabecera(QStringLiteral("SpeedButton1"), QStringLiteral(":/marco/abrir.png"),
+    SpeedButton1 = AgregarBotonCabecera(QStringLiteral("SpeedButton1"), QStringLiteral(":/marco/abrir.raw"),
                                         QStringLiteral("Abrir este documento con word"));
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { veq::RunGuarded([this] { SpeedButton1Click(); }); });
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/JvGradient.h"
+#include "platform/ui/RawPicture.h"
 #include "shell/uFrmMain.h"
 
 #include <QCursor>
@@ -25,7 +26,7 @@ veq::TImage* nuevaImagen(QWidget* parent, const QString& nombre, const QString& 
     image->setObjectName(nombre);
     image->SetAutoSize(true);
     image->SetTransparent(true);
-    image->SetPicture(QPixmap(recurso));
+    image->SetPicture(veq::RawPixmap(recurso));
     return image;
 }
 } // namespace
@@ -62,9 +63,9 @@ TFrmMarco::TFrmMarco(const QString& nombre, const TMarcoPantalla& marco, QWidget
     texto.setColor(QPalette::WindowText, palette().color(QPalette::Text));
     JvgLabel1->setPalette(texto);
 
-    const QString ayuda = QStringLiteral(":/marco/ayuda.png");
+    const QString ayuda = QStringLiteral(":/marco/ayuda.raw");
     if (FMarco.IconoCabecera) {
-        Image1 = nuevaImagen(JvGradient, QStringLiteral("Image1"), QStringLiteral(":/marco/cabecera.png"));
+        Image1 = nuevaImagen(JvGradient, QStringLiteral("Image1"), QStringLiteral(":/marco/cabecera.raw"));
         Image1->move(8, 4);
         Image2 = nuevaImagen(JvGradient, QStringLiteral("Image2"), ayuda);
         Image2->OnClick = [this] { Image2Click(); };
@@ -79,7 +80,7 @@ TFrmMarco::TFrmMarco(const QString& nombre, const TMarcoPantalla& marco, QWidget
         SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
         SpeedButton2->setAutoRaise(true);
         SpeedButton2->setFixedSize(49, 36);
-        SpeedButton2->setIcon(QIcon(QStringLiteral(":/marco/imprimir.png")));
+        SpeedButton2->setIcon(QIcon(veq::RawPixmap(QStringLiteral(":/marco/imprimir.raw"))));
         SpeedButton2->setIconSize(QSize(32, 32));
         SpeedButton2->setToolTip(QStringLiteral("Imprimir..."));
         connect(SpeedButton2, &QToolButton::clicked, this, [this] { veq::RunGuarded([this] { SpeedButton2Click(); }); });
@@ -179,7 +180,7 @@ QToolButton* TFrmMarco::AgregarBotonCabecera(const QString& nombre, const QStrin
     boton->setObjectName(nombre);
     boton->setAutoRaise(true);
     boton->setFixedSize(49, 36);
-    boton->setIcon(QIcon(icono));
+    boton->setIcon(QIcon(veq::RawPixmap(icono)));
     boton->setIconSize(QSize(32, 32));
     boton->setToolTip(ayuda);
     FBotonesCabecera.push_back(boton);

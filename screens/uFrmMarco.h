@@ -78,7 +78,8 @@ public:
     void Close();
 
 protected:
-    // A header button of the screen's own, between the print button and the help icon.
+    // A header button of the screen's own, between the print button and the help icon;
+    // icono names a raw picture resource (RawPixmap).
     QToolButton* AgregarBotonCabecera(const QString& nombre, const QString& icono, const QString& ayuda);
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,4 +1,5 @@
 // Main routine.
+#include "platform/core/QuitSignals.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/QuitOnSignal.h"
 #include "shell/uCalentarDocumentos.h"
@@ -7,18 +8,26 @@
 
 int main(int argc, char** argv)
 {
+    // Before the engine loads: it takes for itself a signal it finds unhandled.
+    veq::TakeQuitSignals(veq::TQuitSignals::Notify);
+    IniciarConexion(); // the engine loads and attaches while the rest starts
     veq::TApplication app(argc, argv);
     veq::TQuitOnSignal quit;
     veq::InsertFontSubstitutes();
-    CrearFormularios();
+    CrearVentanaPrincipal();
     quit.SetMainWindow(FrmMain);
     int result = 0;
     if (quit.Requested()) {
+        CrearPantallas();
         FrmMain->close(); // asked to end during start-up: as if closed at once
     } else {
         CalentarDocumentosAlPintar(FrmMain);
-        FrmMain->show();
-        result = app.exec();
+        // Shown as soon as it is complete; the screens its connection step did
+        // not reach are built before any input is handled.
+        veq::ShowPainted(FrmMain, 200);
+        CrearPantallas();
+        if (!quit.Requested())
+            result = app.exec();
     }
     LiberarFormularios();
     return result;

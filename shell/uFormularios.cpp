@@ -17,6 +17,8 @@
 #include "shell/uDataModule.h"
 #include "shell/uFrmSeleccionarCompania.h"
 
+#include <functional>
+
 namespace {
 
 template <typename T>
@@ -26,29 +28,58 @@ void Liberar(T*& form)
     form = nullptr;
 }
 
+template <typename T>
+void Crear(T*& form)
+{
+    if (!form)
+        form = new T;
+}
+
+// The screens in their order, while seguir() holds; those that exist are kept.
+void CrearPantallasMientras(const std::function<bool()>& seguir)
+{
+    const std::function<void()> pantallas[] = {
+        [] { Crear(FrmDocWords); },         [] { Crear(FrmOrganigrama); },      [] { Crear(FrmExcel); },
+        [] { Crear(FrmMostrarImagen); },    [] { Crear(FrmSeleccionarCompania); },
+        [] { Crear(FrmDatosGenerales); },   [] { Crear(FrmEstadosContables); }, [] { Crear(FrmIndicadores); },
+        [] { Crear(FrmDatosRamos); },       [] { Crear(FrmGrafico); },          [] { Crear(FrmGraficoBarras); },
+        [] { Crear(FrmCirculares); },       [] { Crear(FrmExportar); },         [] { Crear(FrmDocWordsInt); },
+    };
+    for (const auto& crear : pantallas) {
+        if (!seguir())
+            return;
+        crear();
+    }
+}
+
 } // namespace
+
+void IniciarConexion()
+{
+    if (DataModuleVeq)
+        return;
+    DataModuleVeq = new TDataModuleVeq;
+    DataModuleVeq->SQLConnection.StartOpen();
+}
+
+void CrearVentanaPrincipal()
+{
+    IniciarConexion();
+    // sets FrmMain before its creation handler runs
+    new TFrmMain(nullptr, [] {
+        CrearPantallasMientras([] { return DataModuleVeq && DataModuleVeq->SQLConnection.Attaching(); });
+    });
+}
+
+void CrearPantallas()
+{
+    CrearPantallasMientras([] { return true; });
+}
 
 void CrearFormularios()
 {
-    DataModuleVeq = new TDataModuleVeq;
-    // The engine loads and attaches while the forms are built; the main
-    // window's connection step takes the outcome in its place.
-    DataModuleVeq->SQLConnection.StartOpen();
-    new TFrmMain; // sets FrmMain before its creation handler runs
-    FrmDocWords = new TFrmDocWords;
-    FrmOrganigrama = new TFrmOrganigrama;
-    FrmExcel = new TFrmExcel;
-    FrmMostrarImagen = new TFrmMostrarImagen;
-    FrmSeleccionarCompania = new TFrmSeleccionarCompania;
-    FrmDatosGenerales = new TFrmDatosGenerales;
-    FrmEstadosContables = new TFrmEstadosContables;
-    FrmIndicadores = new TFrmIndicadores;
-    FrmDatosRamos = new TFrmDatosRamos;
-    FrmGrafico = new TFrmGrafico;
-    FrmGraficoBarras = new TFrmGraficoBarras;
-    FrmCirculares = new TFrmCirculares;
-    FrmExportar = new TFrmExportar;
-    FrmDocWordsInt = new TFrmDocWordsInt;
+    CrearVentanaPrincipal();
+    CrearPantallas();
 }
 
 void LiberarFormularios()

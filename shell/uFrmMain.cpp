@@ -52,7 +52,8 @@ bool ExisteArchivo(const QString& path)
 
 } // namespace
 
-TFrmMain::TFrmMain(QWidget* parent) : QWidget(parent)
+TFrmMain::TFrmMain(QWidget* parent, std::function<void()> mientrasConecta)
+    : QWidget(parent), FMientrasConecta(std::move(mientrasConecta))
 {
     FrmMain = this;
     setObjectName(QStringLiteral("FrmMain"));
@@ -100,6 +101,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QWidget(parent)
     columna->addLayout(fila, 1);
 
     veq::RunGuarded([this] { FormCreate(); });
+    veq::ForgetPrefetchedPictures(); // those of steps that did not run
 }
 
 TFrmMain::~TFrmMain()
@@ -118,8 +120,11 @@ void TFrmMain::FormCreate()
     FMemorias = new TMemoriasVeq;
     // 3
     CargarConfiguracion();
-    // 4: the engine attaches on a worker thread; the wait decodes the background.
-    PrepararFondo();
+    // 4: while the engine attaches on its worker thread, the pictures of the
+    // steps below decode on others and the screens are built here.
+    PrepararImagenes();
+    if (FMientrasConecta)
+        veq::RunGuarded(FMientrasConecta);
     if (DataModuleVeq && !DataModuleVeq->Conectar(veq::ProgramFolder() + QStringLiteral("Datos")))
         veq::MessageDlg(QStringLiteral("La conexión con la base de datos no pudo ser realizado. La aplicación no "
                                        "puede funcionar en su totalidad."),
@@ -156,7 +161,7 @@ void TFrmMain::FormCreate()
         JvgWizardHeader->SetGlyph(QPixmap::fromImage(veq::LoadPictureFile(veq::ProgramSubPath(imagenes, datos.Icono))));
     }
     // 9
-    ImageFondo->SetPicture(QPixmap::fromImage(TomarFondo(veq::ProgramSubPath(imagenes, FMemorias->Directorios.ImagenFondo))));
+    ImageFondo->SetPicture(QPixmap::fromImage(veq::LoadPictureFile(veq::ProgramSubPath(imagenes, FMemorias->Directorios.ImagenFondo))));
     // 10: both header pairs of the document address the pane header; the second shows.
     veq::TNavPaneColors colores = JvNavPaneStyleManager->Colors();
     colores.ButtonColorFrom = Color(aspecto.BotonDesde);
@@ -186,24 +191,19 @@ void TFrmMain::FormCreate()
     CrearPaginas();
 }
 
-void TFrmMain::PrepararFondo()
+void TFrmMain::PrepararImagenes()
 {
-    FFondoRuta = veq::ProgramSubPath(QStringLiteral("Imagenes"), FMemorias->Directorios.ImagenFondo);
-    try {
-        FFondo = veq::LoadPictureFile(FFondoRuta);
-    } catch (...) {
-        FFondoError = std::current_exception();
-    }
-}
-
-QImage TFrmMain::TomarFondo(const QString& Ruta)
-{
-    if (Ruta != FFondoRuta)
-        return veq::LoadPictureFile(Ruta);
-    FFondoRuta.clear();
-    if (FFondoError)
-        std::rethrow_exception(std::exchange(FFondoError, nullptr));
-    return std::exchange(FFondo, QImage());
+    const TArchivosApp& dirs = FMemorias->Directorios;
+    const QString imagenes = QStringLiteral("Imagenes");
+    QStringList rutas;
+    if (!veq::Trim(dirs.ImagenInicio).isEmpty())
+        rutas << veq::ProgramSubPath(imagenes, dirs.ImagenInicio);
+    if (!veq::Trim(dirs.ImagenCabecera).isEmpty())
+        rutas << veq::ProgramSubPath(imagenes, dirs.ImagenCabecera);
+    else
+        rutas << veq::ProgramSubPath(imagenes, FMemorias->DatosApp.Icono);
+    rutas << veq::ProgramSubPath(imagenes, dirs.ImagenFondo);
+    veq::PrefetchPictures(rutas);
 }
 
 void TFrmMain::CargarConfiguracion()

@@ -33,7 +33,8 @@ class TFrmMain : public QWidget {
     Q_OBJECT
 public:
     // Runs FormCreate; a step that fails is shown in the error dialog and ends it.
-    explicit TFrmMain(QWidget* parent = nullptr);
+    // mientrasConecta runs at the connection step, while the engine attaches.
+    explicit TFrmMain(QWidget* parent = nullptr, std::function<void()> mientrasConecta = {});
     ~TFrmMain() override;
 
     veq::TJvgWizardHeader* JvgWizardHeader;
@@ -110,11 +111,8 @@ private:
 
     // The background picture, decoded while the connection is still opening;
     // its error is raised where the picture is shown.
-    void PrepararFondo();
-    QImage TomarFondo(const QString& Ruta);
-    QString FFondoRuta;
-    QImage FFondo;
-    std::exception_ptr FFondoError;
+    void PrepararImagenes();
+    std::function<void()> FMientrasConecta;
 };
 
 extern TFrmMain* FrmMain;

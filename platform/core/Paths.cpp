@@ -18,6 +18,9 @@ QString ProgramFile()
 {
     if (!overridePath().isEmpty())
         return overridePath();
+    // Before the application object exists (the database starts that early).
+    if (!QCoreApplication::instance())
+        return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     return QCoreApplication::applicationFilePath();
 }
 

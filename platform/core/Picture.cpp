@@ -2,9 +2,16 @@
 
 #include "platform/core/Exception.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <condition_variable>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace veq {
 
@@ -16,9 +23,7 @@ void OpenOrRaise(QFile& file)
         throw EFOpenError(QStringLiteral("No se puede abrir el archivo \"%1\".").arg(file.fileName()));
 }
 
-} // namespace
-
-QImage LoadPictureFile(const QString& path)
+QImage DecodePictureFile(const QString& path)
 {
     QFile file(path);
     OpenOrRaise(file);
@@ -28,6 +33,106 @@ QImage LoadPictureFile(const QString& path)
     if (image.isNull())
         throw EInvalidGraphic(QStringLiteral("El archivo \"%1\" no contiene una imagen válida.").arg(path));
     return image;
+}
+
+struct TPrefetched {
+    bool Done = false;
+    QImage Image;
+    std::exception_ptr Error;
+};
+
+struct TPrefetch {
+    std::mutex Mutex;
+    std::condition_variable Decoded;
+    std::map<QString, TPrefetched> Pictures;
+    std::vector<std::thread> Workers;
+
+    void JoinAll()
+    {
+        std::vector<std::thread> workers;
+        {
+            std::lock_guard<std::mutex> lock(Mutex);
+            workers.swap(Workers);
+        }
+        for (std::thread& t : workers)
+            t.join();
+    }
+    ~TPrefetch() { JoinAll(); }
+};
+
+TPrefetch& Prefetch()
+{
+    static TPrefetch prefetch;
+    return prefetch;
+}
+
+} // namespace
+
+void PrefetchPictures(const QStringList& paths)
+{
+    TPrefetch& pf = Prefetch();
+    QStringList wanted;
+    {
+        std::lock_guard<std::mutex> lock(pf.Mutex);
+        for (const QString& path : paths)
+            if (!path.isEmpty() && pf.Pictures.emplace(path, TPrefetched()).second)
+                wanted << path;
+        if (wanted.isEmpty())
+            return;
+        // Image plugins must not outlive the application object.
+        static const bool joinAtExit = [] {
+            qAddPostRoutine([] { Prefetch().JoinAll(); });
+            return true;
+        }();
+        (void)joinAtExit;
+        // One thread each: the start-up needs them a few milliseconds apart.
+        for (const QString& path : wanted)
+            pf.Workers.emplace_back([&pf, path] {
+                TPrefetched result;
+                try {
+                    result.Image = DecodePictureFile(path);
+                } catch (...) {
+                    result.Error = std::current_exception();
+                }
+                result.Done = true;
+                std::lock_guard<std::mutex> lock(pf.Mutex);
+                const auto it = pf.Pictures.find(path);
+                if (it != pf.Pictures.end())
+                    it->second = std::move(result);
+                pf.Decoded.notify_all();
+            });
+    }
+}
+
+void ForgetPrefetchedPictures()
+{
+    TPrefetch& pf = Prefetch();
+    pf.JoinAll();
+    std::lock_guard<std::mutex> lock(pf.Mutex);
+    pf.Pictures.clear();
+}
+
+QImage LoadPictureFile(const QString& path)
+{
+    TPrefetch& pf = Prefetch();
+    std::unique_lock<std::mutex> lock(pf.Mutex);
+    for (;;) {
+        const auto it = pf.Pictures.find(path);
+        if (it == pf.Pictures.end())
+            break;
+        if (!it->second.Done) {
+            pf.Decoded.wait(lock);
+            continue; // looked up again: another caller may have taken it
+        }
+        TPrefetched taken = std::move(it->second);
+        pf.Pictures.erase(it);
+        lock.unlock();
+        if (taken.Error)
+            std::rethrow_exception(taken.Error);
+        return taken.Image;
+    }
+    lock.unlock();
+    return DecodePictureFile(path);
 }
 
 QImage LoadIconFile(const QString& path, int size)

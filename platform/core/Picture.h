@@ -3,6 +3,7 @@
 // so the content decides the picture format.
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace veq {
 
@@ -12,5 +13,13 @@ QImage LoadPictureFile(const QString& path);
 // An icon (.ico content) at the given size, the closest frame of the file
 // scaled to it. Raises like LoadPictureFile; any other picture format is no icon.
 QImage LoadIconFile(const QString& path, int size = 16);
+
+// Decodes the pictures on a worker thread ahead of their use, so start-up
+// overlaps decoding with other work. The next LoadPictureFile of such a path
+// takes that picture, or raises its error, in its own place; later ones read
+// the file again. An empty path is skipped.
+void PrefetchPictures(const QStringList& paths);
+// Forgets prefetched pictures nobody took (start-up ended early).
+void ForgetPrefetchedPictures();
 
 } // namespace veq

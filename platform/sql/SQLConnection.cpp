@@ -70,6 +70,8 @@ struct TSQLConnection::Impl {
     // The attach StartOpen began, and its outcome once joined.
     std::thread Worker;
     bool Started = false;
+    bool StartedAttached = false;
+    std::atomic<bool> Attaching{false};
     TConnectParams StartedParams;
     std::shared_ptr<TSQLDriverConnection> StartedConn;
     TDriverError StartedError;
@@ -114,35 +116,46 @@ void TSQLConnection::SetParamValue(const QString& name, const QString& value)
 
 bool TSQLConnection::Connected() const { return d->Conn && d->Conn->Alive(); }
 
+bool TSQLConnection::Attaching() const { return d->Attaching; }
+
 void TSQLConnection::Close()
 {
     // A started attach that Open never took is dropped with the connection.
     joinStarted();
-    d->Started = false;
+    d->Started = d->StartedAttached = false;
     d->StartedConn.reset();
     d->Conn.reset();
 }
 
-void TSQLConnection::loadDriver()
+TSQLConnection::TDriverFiles TSQLConnection::driverFiles() const
 {
-    if (d->Driver)
-        return;
-    const QString path = ProgramFolder() + DriverLibraryFile(LibraryName);
+    return {ProgramFolder() + DriverLibraryFile(LibraryName), GetDriverFunc, local8(VendorLibraryFile(VendorLib))};
+}
+
+// Safe on any thread: it reads only what it is given.
+TSQLDriver* TSQLConnection::loadDriverLibrary(const TDriverFiles& files)
+{
     // Loaded once and kept for the process: cursors may outlive a Close.
-    void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(QFile::encodeName(files.Path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         throw EDatabaseError(QStringLiteral("Unable to load the driver library %1: %2")
-                                 .arg(path, QString::fromLocal8Bit(dlerror())));
-    auto entry = reinterpret_cast<TGetSQLDriverFunc>(dlsym(handle, GetDriverFunc.toLatin1().constData()));
+                                 .arg(files.Path, QString::fromLocal8Bit(dlerror())));
+    auto entry = reinterpret_cast<TGetSQLDriverFunc>(dlsym(handle, files.Entry.toLatin1().constData()));
     if (!entry)
-        throw EDatabaseError(QStringLiteral("The driver library %1 has no entry %2").arg(path, GetDriverFunc));
+        throw EDatabaseError(QStringLiteral("The driver library %1 has no entry %2").arg(files.Path, files.Entry));
     TDriverError error;
-    TSQLDriver* driver = entry(local8(VendorLibraryFile(VendorLib)).c_str(), &error);
+    TSQLDriver* driver = entry(files.Vendor.c_str(), &error);
     if (!driver)
         throw EDatabaseError(QStringLiteral("Unable to load the database client library: %1")
                                  .arg(QString::fromLocal8Bit(error.Message.c_str())));
-    d->Driver.reset(driver);
     ReclaimQuitSignals(); // the client library may install handlers as it loads
+    return driver;
+}
+
+void TSQLConnection::loadDriver()
+{
+    if (!d->Driver)
+        d->Driver.reset(loadDriverLibrary(driverFiles()));
 }
 
 TConnectParams TSQLConnection::connectParams() const
@@ -162,15 +175,24 @@ void TSQLConnection::StartOpen()
 {
     if (Connected() || d->Started)
         return;
-    try {
-        loadDriver();
-    } catch (const EDatabaseError&) {
-        return; // Open raises it in its place
-    }
     d->Started = true;
+    d->Attaching = true;
     d->StartedParams = connectParams();
-    d->Worker = std::thread([impl = d.get()] {
+    TDriverFiles files;
+    if (!d->Driver)
+        files = driverFiles();
+    d->Worker = std::thread([impl = d.get(), files] {
+        if (!impl->Driver) {
+            try {
+                impl->Driver.reset(loadDriverLibrary(files));
+            } catch (const EDatabaseError&) {
+                impl->Attaching = false;
+                return; // Open raises it in its place
+            }
+        }
         impl->StartedConn = Attach(*impl->Driver, impl->StartedParams, impl->StartedError);
+        impl->StartedAttached = true;
+        impl->Attaching = false;
     });
 }
 
@@ -179,6 +201,7 @@ void TSQLConnection::Open()
     if (Connected())
         return;
     d->Conn.reset(); // one whose engine or database went away
+    joinStarted();
     loadDriver();
     const QString database = ParamValue(QStringLiteral("Database"));
     if (database.trimmed().isEmpty())
@@ -199,7 +222,7 @@ void TSQLConnection::Open()
         d->StartedConn.reset(); // settings changed since it started
         d->Conn = Attach(*d->Driver, p, error);
     }
-    d->Started = false;
+    d->Started = d->StartedAttached = false;
     if (d->Conn)
         return;
     // The server's text never holds the password; the parameters are not quoted.

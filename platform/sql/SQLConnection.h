@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace veq {
@@ -70,10 +71,13 @@ public:
     // Password, RoleName, SQLDialect); nothing when already open.
     // Raises EDatabaseError naming the library or file; never shows the password.
     void Open();
-    // Begins Open's attach on a worker thread, the driver loaded here first;
-    // the next Open with the same settings takes its outcome (the connection,
-    // or the error it raises there). Start-up builds its forms meanwhile.
+    // Begins Open's driver load and attach on a worker thread; the next Open
+    // with the same settings takes its outcome (the connection, or the error
+    // it raises there). Start-up builds its forms meanwhile. May be called
+    // before the application object exists.
     void StartOpen();
+    // Whether the attach StartOpen began is still running.
+    bool Attaching() const;
     // Result sets still held stay readable until they are freed.
     void Close();
     // False too once the engine or the database was shut down under it.
@@ -83,6 +87,13 @@ public:
     std::unique_ptr<TSQLResultSet> Execute(const QString& sql);
 
 private:
+    struct TDriverFiles {
+        QString Path;        // driver library
+        QString Entry;       // its exported entry
+        std::string Vendor;  // client library, as the driver is given it
+    };
+    TDriverFiles driverFiles() const;
+    static TSQLDriver* loadDriverLibrary(const TDriverFiles& files);
     void loadDriver();
     void joinStarted();
     TConnectParams connectParams() const;

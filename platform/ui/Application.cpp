@@ -3,7 +3,10 @@
 #include "platform/core/Exception.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QEventLoop>
 #include <QFont>
+#include <QTimer>
+#include <QWidget>
 
 namespace veq {
 
@@ -21,6 +24,39 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     // Reached only by an exception that a handler of ours let through Qt's frames.
     return RunGuarded(false, [&] { return QApplication::notify(receiver, event); });
+}
+
+namespace {
+
+class TFirstPaint : public QObject {
+public:
+    explicit TFirstPaint(QEventLoop& loop) : FLoop(loop) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        RunGuarded([&] {
+            if (event->type() == QEvent::Paint)
+                FLoop.quit(); // the loop returns once this paint is done
+        });
+        return false;
+    }
+
+private:
+    QEventLoop& FLoop;
+};
+
+} // namespace
+
+void ShowPainted(QWidget* window, int maxWaitMs)
+{
+    QEventLoop loop;
+    TFirstPaint filter(loop);
+    window->installEventFilter(&filter);
+    QTimer::singleShot(maxWaitMs, &loop, &QEventLoop::quit);
+    window->show();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    window->removeEventFilter(&filter);
 }
 
 void HandleException(std::exception_ptr error)

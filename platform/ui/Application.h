@@ -18,6 +18,11 @@ public:
 // Liberation Sans for the Windows sans-serif faces, DejaVu Sans for Verdana.
 void InsertFontSubstitutes();
 
+// Shows the window and handles window-system events, holding back user input,
+// until it has painted or maxWaitMs have passed: the work that follows before
+// the event loop runs happens behind a window the user already sees.
+void ShowPainted(QWidget* window, int maxWaitMs);
+
 // Shows the error dialog for the exception being handled (call inside catch).
 void HandleException(std::exception_ptr error);
 // Runs fn; an exception is shown in the error dialog instead of propagating.

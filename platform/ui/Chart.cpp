@@ -99,8 +99,28 @@ const std::vector<QColor>& TChart::Palette()
 }
 
 TChart::TChart(TChartKind kind, QWidget* parent)
-    : QWidget(parent), FKind(kind), FChart(new QChart), FMarks(new Marks)
+    : QWidget(parent), FKind(kind), FChart(nullptr), FView(nullptr), FMarks(new Marks)
 {
+    setAutoFillBackground(true);
+    QPalette blanco = palette();
+    blanco.setColor(QPalette::Window, Qt::white);
+    setPalette(blanco);
+    FLegend = new TChartLegend(this);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(FLegend);
+    Rebuild();
+}
+
+// The chart itself is made when first shown or asked for: the windows that
+// hold one are created at start-up and most runs never open them.
+void TChart::ensureChart()
+{
+    if (FChart)
+        return;
+    FChart = new QChart;
     FChart->legend()->hide();
     FChart->setBackgroundBrush(Qt::white);
     FChart->setBackgroundRoundness(0);
@@ -112,24 +132,21 @@ TChart::TChart(TChartKind kind, QWidget* parent)
     title.setBold(true);
     FChart->setTitleFont(title);
     FChart->setTitleBrush(Qt::blue);
+    FChart->setTitle(FTitle.join(QLatin1Char('\n')));
     connect(FChart, &QChart::plotAreaChanged, this, [this] { RunGuarded([this] { PlaceMarks(); }); });
 
     FView = new QChartView(FChart, this);
     FView->setRenderHint(QPainter::Antialiasing);
     FView->setFrameShape(QFrame::NoFrame);
     FView->setBackgroundBrush(Qt::white);
-    setAutoFillBackground(true);
-    QPalette blanco = palette();
-    blanco.setColor(QPalette::Window, Qt::white);
-    setPalette(blanco);
-    FLegend = new TChartLegend(this);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(FView, 1);
-    layout->addWidget(FLegend);
+    static_cast<QHBoxLayout*>(layout())->insertWidget(0, FView, 1);
     Rebuild();
+}
+
+QChartView* TChart::View() const
+{
+    const_cast<TChart*>(this)->ensureChart();
+    return FView;
 }
 
 TChart::~TChart()
@@ -173,7 +190,7 @@ void TChart::SetMarksVisible(bool value)
     if (FMarksVisible == value)
         return;
     FMarksVisible = value;
-    if (FKind == TChartKind::Pie)
+    if (FChart && FKind == TChartKind::Pie)
         if (auto* pie = FChart->series().isEmpty() ? nullptr : qobject_cast<QPieSeries*>(FChart->series().first()))
             pie->setPieSize(FMarksVisible ? kPieSizeWithMarks : kPieSizeAlone);
     PlaceMarks();
@@ -186,23 +203,26 @@ void TChart::SetLegendVisible(bool value) { FLegend->setVisible(value); }
 void TChart::SetTitleText(const QStringList& lines)
 {
     FTitle = lines;
-    FChart->setTitle(lines.join(QLatin1Char('\n')));
+    if (FChart)
+        FChart->setTitle(lines.join(QLatin1Char('\n')));
 }
 
 void TChart::Rebuild()
 {
     FMarks->Clear();
+    std::vector<TChartLegend::Row> rows;
+    for (int i = 0; i < Count(); ++i)
+        rows.push_back({PointColor(i), Label(i), LegendValueText(i)});
+    FLegend->SetRows(std::move(rows));
+    if (!FChart)
+        return;
+
     FChart->setLocale(QLocale());
     FChart->removeAllSeries();
     for (QAbstractAxis* axis : FChart->axes()) {
         FChart->removeAxis(axis);
         delete axis;
     }
-
-    std::vector<TChartLegend::Row> rows;
-    for (int i = 0; i < Count(); ++i)
-        rows.push_back({PointColor(i), Label(i), LegendValueText(i)});
-    FLegend->SetRows(std::move(rows));
 
     if (FKind == TChartKind::Pie) {
         auto* pie = new QPieSeries;
@@ -264,6 +284,7 @@ void TChart::showEvent(QShowEvent* event)
 {
     RunGuarded([&] {
         QWidget::showEvent(event);
+        ensureChart();
         PlaceMarks();
     });
 }
@@ -271,7 +292,7 @@ void TChart::showEvent(QShowEvent* event)
 void TChart::PlaceMarks()
 {
     FMarks->Clear();
-    if (!FMarksVisible || FPoints.empty() || FChart->plotArea().width() <= 0)
+    if (!FChart || !FMarksVisible || FPoints.empty() || FChart->plotArea().width() <= 0)
         return;
     if (FKind == TChartKind::Pie)
         PlacePieMarks();

@@ -52,7 +52,7 @@ public:
     QString LegendValueText(int i) const;
     // Where the visible marks stand, in the chart view's coordinates (after layout).
     std::vector<QRectF> MarkRects() const;
-    QChartView* View() const { return FView; }
+    QChartView* View() const;
     TChartLegend* Legend() const { return FLegend; }
 
     // The automatic colours, in the order points take them.
@@ -68,6 +68,7 @@ private:
         QString Label;
         QColor Color;
     };
+    void ensureChart();
     void Rebuild();
     void PlaceMarks();
     void PlacePieMarks();

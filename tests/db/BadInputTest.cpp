@@ -124,19 +124,24 @@ TEST_F(BadInputTest, MissingDriverEntryOrClientNamesTheFile)
         {"no entry", dir.filePath("noentry"), "libz.so.1", "fbclient.dll", "getSQLDriverINTERBASE"},
         {"client missing", dir.filePath("noclient"), "Dalvinex.dll", "nosuchclient.dll", "libnosuchclient.so"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetProgramFile(c.folder + "/VeqViewer");
-        TDataModuleVeq m;
-        m.SQLConnection.LibraryName = c.library;
-        m.SQLConnection.VendorLib = c.vendor;
-        m.SQLConnection.SetParamValue("Database", good);
-        m.SQLConnection.SetParamValue("Password", "s3creto");
-        const QString message = OpenError(m.SQLConnection);
-        EXPECT_TRUE(message.contains(c.says)) << message.toStdString();
-        EXPECT_FALSE(message.contains("s3creto"));
-        EXPECT_FALSE(m.Conectado());
-    }
+    // Loaded by the attach begun at start-up too: the error waits for Open.
+    for (bool started : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (started ? ", started" : ""));
+            SetProgramFile(c.folder + "/VeqViewer");
+            TDataModuleVeq m;
+            m.SQLConnection.LibraryName = c.library;
+            m.SQLConnection.VendorLib = c.vendor;
+            m.SQLConnection.SetParamValue("Database", good);
+            m.SQLConnection.SetParamValue("Password", "s3creto");
+            if (started) {
+                EXPECT_NO_THROW(m.SQLConnection.StartOpen());
+            }
+            const QString message = OpenError(m.SQLConnection);
+            EXPECT_TRUE(message.contains(c.says)) << message.toStdString();
+            EXPECT_FALSE(message.contains("s3creto"));
+            EXPECT_FALSE(m.Conectado());
+        }
 }
 
 } // namespace
