@@ -105,31 +105,36 @@ const std::set<std::string>& IcuFiles()
 
 // A path in a folder that lacks the file: fails at once and leaves the
 // loader's own "No such file" for dlerror.
-void* FailAtOnce(DlopenFunc real, const char* file, int mode)
+__attribute__((noinline)) void* FailAtOnce(DlopenFunc real, const char* file, int mode)
 {
     const std::string absent = std::string("/usr/lib/x86_64-linux-gnu/") + file;
     return real(absent.c_str(), mode);
 }
 
+// Out of line, so that dlopen itself keeps no object on its stack: one would
+// need clean-up after the call (an instrumented build's stack redzones among
+// them) and so forbid the tail call.
+__attribute__((noinline)) bool AnswerAtOnce(const char* file)
+{
+    return file && IsIcuName(file) && IcuFiles().count(file) == 0;
+}
+
 } // namespace
 
 // The system's dlopen takes the calling library from its return address (for
-// that library's search path): every pass-through is a tail call, so it sees
-// the true caller.
+// that library's search path and $ORIGIN): every pass-through is a tail call,
+// so it sees the true caller. GCC makes tail calls only when optimising, so
+// the build compiles this file optimised whatever the build type.
 #if defined(__clang__)
 #define VEQ_TAIL_CALL [[clang::musttail]] return
 #else
 #define VEQ_TAIL_CALL return
 #endif
 
-extern "C" __attribute__((visibility("default")))
-#if !defined(__clang__)
-__attribute__((optimize("optimize-sibling-calls")))
-#endif
-void* dlopen(const char* file, int mode)
+extern "C" __attribute__((visibility("default"))) void* dlopen(const char* file, int mode)
 {
     static const DlopenFunc real = reinterpret_cast<DlopenFunc>(dlsym(RTLD_NEXT, "dlopen"));
-    if (file && IsIcuName(file) && IcuFiles().count(file) == 0)
+    if (AnswerAtOnce(file))
         return FailAtOnce(real, file, mode);
     VEQ_TAIL_CALL real(file, mode);
 }

@@ -34,12 +34,32 @@ std::string LoadedIcuName()
 
 } // namespace
 
+extern "C" void* VeqOpenBesideCaller(const char* name);
+
 TEST(IcuProbes, LibrariesLoadedLaterReachThisProgramsDlopen)
 {
     // What a library loaded later (the engine) binds its dlopen calls to.
     Dl_info info = {};
     ASSERT_NE(dladdr(dlsym(RTLD_DEFAULT, "dlopen"), &info), 0);
     EXPECT_EQ(RealPath(info.dli_fname), RealPath("/proc/self/exe"));
+}
+
+TEST(IcuProbes, TheLoaderSeesTheLibraryThatCalled)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer runtime's own dlopen calls the loader itself, so the loader sees the runtime";
+#else
+    // Already loaded, so found only when $ORIGIN is the caller library's folder
+    // and not this program's (where the pass-through's frame would point).
+    Dl_info info = {};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&VeqOpenBesideCaller), &info), 0);
+    const char* slash = std::strrchr(info.dli_fname, '/');
+    ASSERT_NE(slash, nullptr);
+    void* handle = VeqOpenBesideCaller(slash + 1);
+    EXPECT_NE(handle, nullptr) << dlerror();
+    if (handle)
+        dlclose(handle);
+#endif
 }
 
 TEST(IcuProbes, MissingVersionsFailWithTheLoadersMessageAndPresentOnesLoad)
