@@ -1,5 +1,6 @@
 #include "platform/core/Conversor.h"
 
+#include "platform/core/Guard.h"
 #include "platform/core/Paths.h"
 #include "platform/office/OfficeUno.h"
 
@@ -161,8 +162,12 @@ bool Esperar(const std::shared_ptr<TEspera>& espera, int ms, const std::function
     QTimer vigia;
     if (abandonar) {
         QObject::connect(&vigia, &QTimer::timeout, &bucle, [&] {
-            if (abandonar())
-                bucle.quit();
+            // a failing check is reported once, and the wait goes on without it
+            if (!RunGuarded([&] {
+                    if (abandonar())
+                        bucle.quit();
+                }))
+                vigia.stop();
         });
         vigia.start(50);
     }
@@ -323,27 +328,29 @@ void TConversor::Calentar()
     d->proceso = proceso;
     d->estado = Datos::Estado::Arrancando;
     connect(proceso, &QProcess::finished, this, [this, proceso, vivo] {
-        *vivo = false;
-        if (d->proceso != proceso)
-            return;
-        const bool estabaListo = d->estado == Datos::Estado::Listo;
-        d->proceso = nullptr;
-        proceso->deleteLater();
-        // a new profile: the office sets it up, then asks to be started again
-        if (d->estado == Datos::Estado::Arrancando && proceso->exitStatus() == QProcess::NormalExit
-            && proceso->exitCode() == 81 && !d->terminando) {
-            d->estado = Datos::Estado::Parado;
-            Calentar();
-            return;
-        }
-        d->perfil = TPerfil();
-        if (d->estado == Datos::Estado::Arrancando)
-            d->estado = Datos::Estado::Fallido;
-        else if (d->estado == Datos::Estado::Listo)
-            d->estado = Datos::Estado::Parado;
-        // a crash of a working office: start the next one at once
-        if (estabaListo && !d->terminando)
-            Calentar();
+        RunGuarded([&] {
+            *vivo = false;
+            if (d->proceso != proceso)
+                return;
+            const bool estabaListo = d->estado == Datos::Estado::Listo;
+            d->proceso = nullptr;
+            proceso->deleteLater();
+            // a new profile: the office sets it up, then asks to be started again
+            if (d->estado == Datos::Estado::Arrancando && proceso->exitStatus() == QProcess::NormalExit
+                && proceso->exitCode() == 81 && !d->terminando) {
+                d->estado = Datos::Estado::Parado;
+                Calentar();
+                return;
+            }
+            d->perfil = TPerfil();
+            if (d->estado == Datos::Estado::Arrancando)
+                d->estado = Datos::Estado::Fallido;
+            else if (d->estado == Datos::Estado::Listo)
+                d->estado = Datos::Estado::Parado;
+            // a crash of a working office: start the next one at once
+            if (estabaListo && !d->terminando)
+                Calentar();
+        });
     });
     proceso->start();
     if (!proceso->waitForStarted(10000)) {
@@ -379,19 +386,21 @@ void TConversor::Calentar()
     // the state follows the start without anyone waiting for it
     auto* vigia = new QTimer(this);
     connect(vigia, &QTimer::timeout, this, [this, vigia, espera, proceso] {
-        std::lock_guard<std::mutex> lock(espera->m);
-        if (!espera->hecho)
-            return;
-        vigia->deleteLater();
-        if (d->proceso != proceso || d->estado != Datos::Estado::Arrancando)
-            return;
-        if (espera->ok) {
-            d->estado = Datos::Estado::Listo;
-        } else {
-            d->estado = Datos::Estado::Fallido;
-            d->error = espera->error;
-            proceso->kill();
-        }
+        RunGuarded([&] {
+            std::lock_guard<std::mutex> lock(espera->m);
+            if (!espera->hecho)
+                return;
+            vigia->deleteLater();
+            if (d->proceso != proceso || d->estado != Datos::Estado::Arrancando)
+                return;
+            if (espera->ok) {
+                d->estado = Datos::Estado::Listo;
+            } else {
+                d->estado = Datos::Estado::Fallido;
+                d->error = espera->error;
+                proceso->kill();
+            }
+        });
     });
     vigia->start(50);
 }
@@ -557,10 +566,14 @@ void TConversor::ConvertirA(const QString& origen, const QString& destino, const
         uno.setProcessChannelMode(QProcess::MergedChannels);
         DarHijoAlPadre(uno);
         auto espera = std::make_shared<TEspera>();
-        QObject::connect(&uno, &QProcess::finished, [&uno, espera] { espera->Terminar(uno.exitCode() == 0, QString()); });
+        QObject::connect(&uno, &QProcess::finished, [&uno, espera] {
+            RunGuarded([&] { espera->Terminar(uno.exitCode() == 0, QString()); });
+        });
         QObject::connect(&uno, &QProcess::errorOccurred, [&uno, espera](QProcess::ProcessError e) {
-            if (e == QProcess::FailedToStart)
-                espera->Terminar(false, uno.errorString());
+            RunGuarded([&] {
+                if (e == QProcess::FailedToStart)
+                    espera->Terminar(false, uno.errorString());
+            });
         });
         uno.start();
         const bool aTiempo = Esperar(espera, FAjustes.LimiteMs);

@@ -1,7 +1,7 @@
 #pragma once
 // The one exception family of the program. Whatever escapes an event handler is
 // shown by the handler's guard in the error dialog with its Message (RunGuarded
-// in platform/ui/Application.h).
+// in platform/core/Guard.h).
 #include <QString>
 #include <exception>
 #include <string>

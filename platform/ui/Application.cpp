@@ -10,7 +10,13 @@
 
 namespace veq {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    SetExceptionHandler(&ShowExceptionDialog);
+}
+
+// No dialog without the application object.
+TApplication::~TApplication() { SetExceptionHandler(nullptr); }
 
 void InsertFontSubstitutes()
 {
@@ -59,19 +65,14 @@ void ShowPainted(QWidget* window, int maxWaitMs)
     window->removeEventFilter(&filter);
 }
 
-void HandleException(std::exception_ptr error)
+void ShowExceptionDialog(std::exception_ptr error)
 {
     try {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            ShowException(ExceptionMessage(e));
-        } catch (...) {
-            ShowException(QStringLiteral("Error desconocido"));
-        }
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        ShowException(ExceptionMessage(e));
     } catch (...) {
-        // The dialog itself failed (out of memory): the guard must still not throw.
-        qCritical("VeqViewer: an error could not be shown");
+        ShowException(QStringLiteral("Error desconocido"));
     }
 }
 

@@ -1,17 +1,18 @@
 #pragma once
-// The application object and the guard every event handler, event override and
-// slot of ours runs its body through: an exception is shown in the error dialog
-// and the program goes on. No exception may unwind through Qt's frames (Qt's
-// own clean-up would be skipped), so the guard sits inside our code; the notify
-// override only catches what a missed handler lets through, as a last resort.
+// The application object. While it exists, what the guard of every handler of
+// ours catches (RunGuarded, platform/core/Guard.h) is shown in the error dialog
+// and the program goes on; the notify override only catches what a missed
+// handler lets through, as a last resort.
+#include "platform/core/Guard.h"
+
 #include <QApplication>
-#include <exception>
 
 namespace veq {
 
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
+    ~TApplication() override;
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
@@ -23,32 +24,7 @@ void InsertFontSubstitutes();
 // the event loop runs happens behind a window the user already sees.
 void ShowPainted(QWidget* window, int maxWaitMs);
 
-// Shows the error dialog for the exception being handled (call inside catch).
-void HandleException(std::exception_ptr error);
-// Runs fn; an exception is shown in the error dialog instead of propagating.
-// Returns false when fn threw.
-template <typename Fn>
-bool RunGuarded(Fn&& fn)
-{
-    try {
-        fn();
-        return true;
-    } catch (...) {
-        HandleException(std::current_exception());
-        return false;
-    }
-}
-// The same for handlers that return a value (event, eventFilter): fn's result,
-// or `failed` when fn threw.
-template <typename T, typename Fn>
-T RunGuarded(T failed, Fn&& fn)
-{
-    try {
-        return fn();
-    } catch (...) {
-        HandleException(std::current_exception());
-        return failed;
-    }
-}
+// Shows the error dialog for the exception; the handler TApplication installs.
+void ShowExceptionDialog(std::exception_ptr error);
 
 } // namespace veq

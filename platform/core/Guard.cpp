@@ -1,0 +1,42 @@
+#include "platform/core/Guard.h"
+
+#include "platform/core/Exception.h"
+
+#include <QtGlobal>
+#include <atomic>
+
+namespace veq {
+
+namespace {
+
+std::atomic<ExceptionHandler> installed{nullptr};
+
+void LogException(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        qWarning("VeqViewer: %s", qUtf8Printable(ExceptionMessage(e)));
+    } catch (...) {
+        qWarning("VeqViewer: Error desconocido");
+    }
+}
+
+} // namespace
+
+ExceptionHandler SetExceptionHandler(ExceptionHandler handler) { return installed.exchange(handler); }
+
+void HandleException(std::exception_ptr error)
+{
+    try {
+        if (const ExceptionHandler handler = installed.load())
+            handler(error);
+        else
+            LogException(error);
+    } catch (...) {
+        // The handler itself failed (out of memory): the guard must still not throw.
+        qCritical("VeqViewer: an error could not be shown");
+    }
+}
+
+} // namespace veq
