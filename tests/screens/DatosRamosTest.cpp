@@ -29,7 +29,7 @@ using namespace veq;
 
 namespace {
 
-const char* kFilas = R"SQL(
+const char* kFilasRamos = R"SQL(
 insert into framos values (1, 'Incendio');
 insert into framos values (2, 'Automotores');
 insert into framos values (3, 'Granizo');
@@ -48,30 +48,6 @@ insert into ramos values (1, 3, 2, 1, 'Recupero', -5);
 insert into ramos values (1, 5, 1, null, null, null);
 insert into ramos values (1, 5, 2, null, 'Casco', 7);
 )SQL";
-
-QStringList Hijos(const QTreeWidgetItem* n)
-{
-    QStringList out;
-    for (int i = 0; i < n->childCount(); ++i)
-        out << n->child(i)->text(0);
-    return out;
-}
-
-QStringList Raices(TTreeView* t)
-{
-    QStringList out;
-    for (int i = 0; i < t->topLevelItemCount(); ++i)
-        out << t->topLevelItem(i)->text(0);
-    return out;
-}
-
-QStringList Filas(TListView* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->ItemCount(); ++i)
-        out << l->ItemText(i, 0) + " | " + l->ItemText(i, 1);
-    return out;
-}
 
 QStringList Botones(TFrmDatosRamos* p)
 {
@@ -125,7 +101,7 @@ protected:
         QLocale::setDefault(QLocale::system());
     }
 
-    PantallaDatos datos{kFilas};
+    PantallaDatos datos{kFilasRamos};
     std::unique_ptr<TFrmDatosRamos> pantalla;
 };
 

@@ -30,7 +30,7 @@ using namespace veq;
 
 namespace {
 
-const char* kFilas = R"SQL(
+const char* kFilasEstados = R"SQL(
 insert into balancesgral values (1, 'A', 1, 1, 'ACTIVO', 1500.5);
 insert into balancesgral values (1, 'A1', 2, 2, '  Caja y bancos ', 1234.5);
 insert into balancesgral values (1, ' EDRK1 ', 3, 2, 'Resultados', 1235.5);
@@ -55,30 +55,6 @@ insert into balancesgral values (5, 'X', 2, 1, 'B', 2);
 insert into balancesgral values (5, 'X', 3, 1, 'C', 3);
 insert into totales values (9, 'T', 1, 1, 'Otra compañía', 1);
 )SQL";
-
-QStringList Textos(const QTreeWidgetItem* n)
-{
-    QStringList out;
-    for (int i = 0; i < n->childCount(); ++i)
-        out << n->child(i)->text(0);
-    return out;
-}
-
-QStringList Raices(TTreeView* t)
-{
-    QStringList out;
-    for (int i = 0; i < t->topLevelItemCount(); ++i)
-        out << t->topLevelItem(i)->text(0);
-    return out;
-}
-
-QStringList Filas(TListView* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->ItemCount(); ++i)
-        out << l->ItemText(i, 0) + " | " + l->ItemText(i, 1);
-    return out;
-}
 
 class EstadosContables : public ::testing::Test {
 protected:
@@ -109,7 +85,7 @@ protected:
         QTest::mouseClick(w->windowHandle(), boton, {}, Arbol()->viewport()->mapTo(w, p));
     }
 
-    PantallaDatos datos{kFilas};
+    PantallaDatos datos{kFilasEstados};
     std::unique_ptr<TFrmEstadosContables> pantalla;
 };
 
@@ -126,11 +102,11 @@ TEST_F(EstadosContables, StatementTextsAndTheTreeWithItsTotals)
                            "select CUENTA as NUEVACTA, ORDEN, NIVEL, CONCEPTO, VALOR  from totales where ciaid= 1 order by orden"}));
     ASSERT_EQ(Raices(Arbol()), QStringList({"ACTIVO", "PASIVO"}));
     QTreeWidgetItem* activo = Arbol()->topLevelItem(0);
-    EXPECT_EQ(Textos(activo), QStringList({"Caja y bancos", "Resultados"}));
+    EXPECT_EQ(Hijos(activo), QStringList({"Caja y bancos", "Resultados"}));
     // the totals come first under the marked row, its own deeper rows after them
     QTreeWidgetItem* resultados = activo->child(1);
-    EXPECT_EQ(Textos(resultados), QStringList({"RESULTADO TECNICO", "Del ejercicio"}));
-    EXPECT_EQ(Textos(resultados->child(0)), QStringList({"Primas"}));
+    EXPECT_EQ(Hijos(resultados), QStringList({"RESULTADO TECNICO", "Del ejercicio"}));
+    EXPECT_EQ(Hijos(resultados->child(0)), QStringList({"Primas"}));
     EXPECT_EQ(resultados->child(0)->child(0)->childCount(), 0);
     // the level of the call that made the node; values rounded half to even
     const auto nodo = [](const QTreeWidgetItem* n) { return *TFrmEstadosContables::Nodo(n); };
@@ -148,7 +124,7 @@ TEST_F(EstadosContables, StatementTextsAndTheTreeWithItsTotals)
     EXPECT_EQ(sql.statements,
               QStringList{"select NUEVACTA, ORDEN, NIVEL, CONCEPTO, VALOR from  cuentasramos where ciaid= 1 order by orden"});
     EXPECT_EQ(Raices(Arbol()), QStringList{"Primas emitidas"});
-    EXPECT_EQ(Textos(Arbol()->topLevelItem(0)), QStringList({"Incendio", "Automotores"}));
+    EXPECT_EQ(Hijos(Arbol()->topLevelItem(0)), QStringList({"Incendio", "Automotores"}));
 }
 
 TEST_F(EstadosContables, LevelsThatDoNotFollowEachOther)
@@ -167,7 +143,7 @@ TEST_F(EstadosContables, LevelsThatDoNotFollowEachOther)
         SCOPED_TRACE(c.cia);
         pantalla->MostrarDatos(c.cia, true);
         ASSERT_EQ(Raices(Arbol()), c.raices);
-        EXPECT_EQ(Textos(Arbol()->topLevelItem(0)), c.hijos);
+        EXPECT_EQ(Hijos(Arbol()->topLevelItem(0)), c.hijos);
         const int n = Arbol()->topLevelItemCount();
         EXPECT_EQ(TFrmEstadosContables::Nodo(Arbol()->topLevelItem(n - 1))->Nivel, c.nivelUltimo);
     }
@@ -314,7 +290,7 @@ TEST_F(EstadosContables, PrintsReportSevenForBalancesTenForAccountsByLine)
 TEST(EstadosContablesServidor, AFailingQueryKeepsWhatWasBuilt)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    PantallaDatos datos(QString(kFilas).remove(QRegularExpression("insert into totales[^\n]*\n")),
+    PantallaDatos datos(QString(kFilasEstados).remove(QRegularExpression("insert into totales[^\n]*\n")),
                         PantallaDatos::EsquemaSin("totales"));
     TFrmEstadosContables pantalla;
     pantalla.show();
@@ -327,6 +303,6 @@ TEST(EstadosContablesServidor, AFailingQueryKeepsWhatWasBuilt)
     EXPECT_TRUE(r.messages[0].text.contains("TOTALES")) << r.messages[0].text.toStdString();
     EXPECT_TRUE(pantalla.isVisible());
     ASSERT_EQ(Raices(pantalla.tvConcetos), QStringList{"ACTIVO"});
-    EXPECT_EQ(Textos(pantalla.tvConcetos->topLevelItem(0)), QStringList({"Caja y bancos", "Resultados"}));
+    EXPECT_EQ(Hijos(pantalla.tvConcetos->topLevelItem(0)), QStringList({"Caja y bancos", "Resultados"}));
     QLocale::setDefault(QLocale::system());
 }

@@ -1,6 +1,8 @@
 #include "PantallaDatos.h"
 
 #include "platform/core/Paths.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/TreeView.h"
 #include "screens/uFrmGrafico.h"
 #include "screens/uFrmGraficoBarras.h"
 #include "shell/uDataModule.h"
@@ -13,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidgetItem>
 
 using namespace veq;
 
@@ -76,4 +79,28 @@ bool EnVentanaModal(const std::function<void()>& abrir, const std::function<void
     });
     abrir();
     return visto;
+}
+
+QStringList Hijos(const QTreeWidgetItem* n)
+{
+    QStringList out;
+    for (int i = 0; i < n->childCount(); ++i)
+        out << n->child(i)->text(0);
+    return out;
+}
+
+QStringList Raices(veq::TTreeView* t)
+{
+    QStringList out;
+    for (int i = 0; i < t->topLevelItemCount(); ++i)
+        out << t->topLevelItem(i)->text(0);
+    return out;
+}
+
+QStringList Filas(veq::TListView* l)
+{
+    QStringList out;
+    for (int i = 0; i < l->ItemCount(); ++i)
+        out << l->ItemText(i, 0) + " | " + l->ItemText(i, 1);
+    return out;
 }

@@ -12,6 +12,11 @@
 #include <memory>
 
 class TFrmMain;
+class QTreeWidgetItem;
+namespace veq {
+class TListView;
+class TTreeView;
+} // namespace veq
 
 class PantallaDatos {
 public:
@@ -31,3 +36,9 @@ public:
 // Runs `inspeccionar` on the modal window that `abrir` opens, then closes it
 // with Esc; false when no modal window came up.
 bool EnVentanaModal(const std::function<void()>& abrir, const std::function<void(QWidget*)>& inspeccionar);
+
+// The texts of an item's children, of a tree's top items, and of a list's rows
+// ("first column | second column").
+QStringList Hijos(const QTreeWidgetItem* n);
+QStringList Raices(veq::TTreeView* t);
+QStringList Filas(veq::TListView* l);
