@@ -4,11 +4,14 @@
 // unmap its cache, which is slow where unmapping is costly (virtual machines):
 // about half a millisecond each, most of the attach. Linked into every
 // program of ours and exported, this dlopen answers such a name at once when
-// no library folder holds a file of that name; every other call, and every
-// ICU name that does exist, goes to the system's dlopen unchanged.
+// no library folder holds a file of that name, without entering the loader
+// (whose lock the rest of start-up loads its libraries under), and dlerror
+// then gives the loader's message for it; every other call, and every ICU
+// name that does exist, goes to the system's dlopen unchanged.
 #include <dirent.h>
 #include <dlfcn.h>
 #include <glob.h>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -103,12 +106,26 @@ const std::set<std::string>& IcuFiles()
     return files;
 }
 
-// A path in a folder that lacks the file: fails at once and leaves the
-// loader's own "No such file" for dlerror.
-__attribute__((noinline)) void* FailAtOnce(DlopenFunc real, const char* file, int mode)
+using DlerrorFunc = char* (*)();
+
+DlerrorFunc RealDlerror()
 {
-    const std::string absent = std::string("/usr/lib/x86_64-linux-gnu/") + file;
-    return real(absent.c_str(), mode);
+    static const DlerrorFunc real = reinterpret_cast<DlerrorFunc>(dlsym(RTLD_NEXT, "dlerror"));
+    return real;
+}
+
+// The message of this thread's last failure answered here, until dlerror
+// gives it or a call reaches the loader.
+thread_local bool failed = false;
+thread_local char failure[320];
+
+// Fails as the loader would, with its message for a missing file.
+__attribute__((noinline)) void* FailAtOnce(const char* file)
+{
+    RealDlerror()(); // an older error is not the one dlerror should give now
+    std::snprintf(failure, sizeof failure, "%s: cannot open shared object file: No such file or directory", file);
+    failed = true;
+    return nullptr;
 }
 
 // Out of line, so that dlopen itself keeps no object on its stack: one would
@@ -116,7 +133,10 @@ __attribute__((noinline)) void* FailAtOnce(DlopenFunc real, const char* file, in
 // them) and so forbid the tail call.
 __attribute__((noinline)) bool AnswerAtOnce(const char* file)
 {
-    return file && IsIcuName(file) && IcuFiles().count(file) == 0;
+    if (file && IsIcuName(file) && IcuFiles().count(file) == 0)
+        return true;
+    failed = false; // the loader's own result follows
+    return false;
 }
 
 } // namespace
@@ -135,6 +155,18 @@ extern "C" __attribute__((visibility("default"))) void* dlopen(const char* file,
 {
     static const DlopenFunc real = reinterpret_cast<DlopenFunc>(dlsym(RTLD_NEXT, "dlopen"));
     if (AnswerAtOnce(file))
-        return FailAtOnce(real, file, mode);
+        return FailAtOnce(file);
     VEQ_TAIL_CALL real(file, mode);
+}
+
+// The loader's error if one came since (a failed dlsym), else ours.
+extern "C" __attribute__((visibility("default"))) char* dlerror()
+{
+    char* error = RealDlerror()();
+    if (error || !failed) {
+        failed = false;
+        return error;
+    }
+    failed = false;
+    return failure;
 }

@@ -84,3 +84,37 @@ TEST(IcuProbes, MissingVersionsFailWithTheLoadersMessageAndPresentOnesLoad)
     if (i18nHandle)
         dlclose(i18nHandle);
 }
+
+// Answered without the loader, a missing version still reads as the loader
+// reports errors: once, and never over a later error of the loader's own.
+TEST(IcuProbes, TheAnsweredFailureReadsAsTheLoadersError)
+{
+    dlerror(); // nothing pending
+    EXPECT_EQ(dlopen("libicuuc.so.4_19", RTLD_LAZY), nullptr);
+    const char* why = dlerror();
+    ASSERT_NE(why, nullptr);
+    EXPECT_STREQ(why, "libicuuc.so.4_19: cannot open shared object file: No such file or directory");
+    EXPECT_EQ(dlerror(), nullptr) << "given once";
+
+    // A failed lookup after it is the newer error.
+    EXPECT_EQ(dlopen("libicuuc.so.4_19", RTLD_LAZY), nullptr);
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, "veq_no_such_symbol"), nullptr);
+    why = dlerror();
+    ASSERT_NE(why, nullptr);
+    EXPECT_NE(std::strstr(why, "veq_no_such_symbol"), nullptr) << why;
+    EXPECT_EQ(dlerror(), nullptr);
+
+    // A call that reaches the loader and succeeds leaves no error behind.
+    EXPECT_EQ(dlopen("libicuuc.so.4_19", RTLD_LAZY), nullptr);
+    void* self = dlopen(nullptr, RTLD_LAZY);
+    EXPECT_NE(self, nullptr);
+    EXPECT_EQ(dlerror(), nullptr);
+    dlclose(self);
+
+    // An older error of the loader's is not what the answered failure reports.
+    EXPECT_EQ(dlopen("/nonexistent/libveq.so", RTLD_LAZY), nullptr);
+    EXPECT_EQ(dlopen("libicui18n.so.519", RTLD_LAZY), nullptr);
+    why = dlerror();
+    ASSERT_NE(why, nullptr);
+    EXPECT_NE(std::strstr(why, "libicui18n.so.519"), nullptr) << why;
+}
