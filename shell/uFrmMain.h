@@ -2,12 +2,10 @@
 // The main window: header band, navigation pane, splitter and the host panel
 // with the background image. It owns the configuration record and keeps the
 // state the screens share (help texts, last screen shown, selected company).
-#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
-#include <exception>
 #include <functional>
 
 #include "platform/report/VCLReport.h"
