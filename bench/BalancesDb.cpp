@@ -2,7 +2,9 @@
 
 #include "tools/mkdb/MkDb.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <cstdio>
 
 namespace bench {
@@ -29,6 +31,24 @@ QString BalancesDb(const QString& fileName, const char* ciaid)
     options.ReadOnly = true;
     veq::mkdb::CreateDatabase(path.toStdString(), {schema, rows}, options);
     return path;
+}
+
+double IsqlSeconds(const QString& db, const char* statement, const QString& out)
+{
+    QProcess isql;
+    isql.setStandardOutputFile(out);
+    isql.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer t;
+    t.start();
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("sysdba"), QStringLiteral("-q"), db});
+    isql.waitForStarted();
+    isql.write(statement);
+    isql.closeWriteChannel();
+    isql.waitForFinished(-1);
+    const double s = t.nsecsElapsed() / 1e9;
+    if (isql.exitCode() != 0)
+        std::fprintf(stderr, "isql-fb failed\n");
+    return s;
 }
 
 } // namespace bench

@@ -11,4 +11,8 @@ constexpr int kBalanceRows = 1000000;
 // expression of :i); returns its path.
 QString BalancesDb(const QString& fileName, const char* ciaid);
 
+// Seconds isql-fb takes to run `statement` on the database as SYSDBA, its
+// output going to `out` (a file, or QProcess::nullDevice()).
+double IsqlSeconds(const QString& db, const char* statement, const QString& out);
+
 } // namespace bench

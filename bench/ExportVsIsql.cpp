@@ -22,6 +22,8 @@
 
 namespace {
 
+const char kIsqlQuery[] = "select * from balancesgral where CIAID=1;\n";
+
 // Resident set and its peak, in kB, from /proc/self/status.
 long StatusKb(const char* key)
 {
@@ -58,24 +60,6 @@ double OurSeconds(TFrmExportar& screen, const QString& csv, double& growthMb)
     return s;
 }
 
-double IsqlSeconds(const QString& db, const QString& out)
-{
-    QProcess isql;
-    isql.setStandardOutputFile(out);
-    isql.setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer t;
-    t.start();
-    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("sysdba"), QStringLiteral("-q"), db});
-    isql.waitForStarted();
-    isql.write("select * from balancesgral where CIAID=1;\n");
-    isql.closeWriteChannel();
-    isql.waitForFinished(-1);
-    const double s = t.nsecsElapsed() / 1e9;
-    if (isql.exitCode() != 0)
-        std::fprintf(stderr, "isql-fb failed\n");
-    return s;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -101,12 +85,12 @@ int main(int argc, char** argv)
     const QString isqlOut = out.filePath(QStringLiteral("isql.txt"));
     double growth = 0, g = 0;
     OurSeconds(screen, csv, g); // warm the page cache
-    IsqlSeconds(db, isqlOut);
+    bench::IsqlSeconds(db, kIsqlQuery, isqlOut);
     double ours = 1e9, isql = 1e9;
     for (int i = 0; i < 3; ++i) {
         ours = std::min(ours, OurSeconds(screen, csv, g));
         growth = std::max(growth, g);
-        isql = std::min(isql, IsqlSeconds(db, isqlOut));
+        isql = std::min(isql, bench::IsqlSeconds(db, kIsqlQuery, isqlOut));
     }
     std::printf("rows: %d, csv: %lld bytes, isql output: %lld bytes\n", bench::kBalanceRows,
                 QFileInfo(csv).size(), QFileInfo(isqlOut).size());

@@ -14,6 +14,8 @@
 
 namespace {
 
+const char kIsqlQuery[] = "select * from balancesgral;\n";
+
 const int kRows = bench::kBalanceRows;
 
 double OurSeconds(veq::TSQLConnection& conn, long long& chars)
@@ -34,24 +36,6 @@ double OurSeconds(veq::TSQLConnection& conn, long long& chars)
     return t.nsecsElapsed() / 1e9;
 }
 
-double IsqlSeconds(const QString& db)
-{
-    QProcess isql;
-    isql.setStandardOutputFile(QProcess::nullDevice());
-    isql.setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer t;
-    t.start();
-    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("sysdba"), QStringLiteral("-q"), db});
-    isql.waitForStarted();
-    isql.write("select * from balancesgral;\n");
-    isql.closeWriteChannel();
-    isql.waitForFinished(-1);
-    const double s = t.nsecsElapsed() / 1e9;
-    if (isql.exitCode() != 0)
-        std::fprintf(stderr, "isql-fb failed\n");
-    return s;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -69,11 +53,11 @@ int main(int argc, char** argv)
 
     long long chars = 0;
     OurSeconds(conn, chars); // warm the page cache
-    IsqlSeconds(db);
+    bench::IsqlSeconds(db, kIsqlQuery, QProcess::nullDevice());
     double ours = 1e9, isql = 1e9;
     for (int i = 0; i < 3; ++i) {
         ours = std::min(ours, OurSeconds(conn, chars));
-        isql = std::min(isql, IsqlSeconds(db));
+        isql = std::min(isql, bench::IsqlSeconds(db, kIsqlQuery, QProcess::nullDevice()));
     }
     std::printf("rows: %d, text characters: %lld\n", kRows, chars);
     std::printf("connection: %.3f s, isql-fb: %.3f s\n", ours, isql);
