@@ -70,7 +70,6 @@ struct TSQLConnection::Impl {
     // The attach StartOpen began, and its outcome once joined.
     std::thread Worker;
     bool Started = false;
-    bool StartedAttached = false;
     std::atomic<bool> Attaching{false};
     TConnectParams StartedParams;
     std::shared_ptr<TSQLDriverConnection> StartedConn;
@@ -122,7 +121,7 @@ void TSQLConnection::Close()
 {
     // A started attach that Open never took is dropped with the connection.
     joinStarted();
-    d->Started = d->StartedAttached = false;
+    d->Started = false;
     d->StartedConn.reset();
     d->Conn.reset();
 }
@@ -191,7 +190,6 @@ void TSQLConnection::StartOpen()
             }
         }
         impl->StartedConn = Attach(*impl->Driver, impl->StartedParams, impl->StartedError);
-        impl->StartedAttached = true;
         impl->Attaching = false;
     });
 }
@@ -201,7 +199,7 @@ void TSQLConnection::Open()
     if (Connected())
         return;
     d->Conn.reset(); // one whose engine or database went away
-    joinStarted();
+    joinStarted(); // it may be loading the driver; its outcome is taken below
     loadDriver();
     const QString database = ParamValue(QStringLiteral("Database"));
     if (database.trimmed().isEmpty())
@@ -214,7 +212,6 @@ void TSQLConnection::Open()
 
     const TConnectParams p = connectParams();
     TDriverError error;
-    joinStarted();
     if (d->Started && d->StartedParams == p) {
         d->Conn = std::move(d->StartedConn);
         error = d->StartedError;
@@ -222,7 +219,7 @@ void TSQLConnection::Open()
         d->StartedConn.reset(); // settings changed since it started
         d->Conn = Attach(*d->Driver, p, error);
     }
-    d->Started = d->StartedAttached = false;
+    d->Started = false;
     if (d->Conn)
         return;
     // The server's text never holds the password; the parameters are not quoted.
