@@ -107,9 +107,10 @@ private:
     void MostrarBienvenida();
     void CrearPaginas();
 
-    // The background picture, decoded while the connection is still opening;
-    // its error is raised where the picture is shown.
+    // Starts decoding the pictures of the steps after the connection (welcome,
+    // header, background); each error is raised where its picture is shown.
     void PrepararImagenes();
+    // Run at the connection step while the engine attaches (the screens).
     std::function<void()> FMientrasConecta;
 };
 

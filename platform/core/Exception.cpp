@@ -9,4 +9,15 @@ QString ExceptionMessage(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
+QString ExceptionMessage(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return ExceptionMessage(e);
+    } catch (...) {
+        return QStringLiteral("Error desconocido");
+    }
+}
+
 } // namespace veq

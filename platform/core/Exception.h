@@ -34,5 +34,8 @@ class EReportError : public Exception { using Exception::Exception; };
 
 // The message of any exception object, for the error dialog.
 QString ExceptionMessage(const std::exception& e);
+// The same for a caught exception; "Error desconocido" for one that is no
+// std::exception.
+QString ExceptionMessage(std::exception_ptr error);
 
 } // namespace veq

@@ -13,13 +13,7 @@ std::atomic<ExceptionHandler> installed{nullptr};
 
 void LogException(std::exception_ptr error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        qWarning("VeqViewer: %s", qUtf8Printable(ExceptionMessage(e)));
-    } catch (...) {
-        qWarning("VeqViewer: Error desconocido");
-    }
+    qWarning("VeqViewer: %s", qUtf8Printable(ExceptionMessage(error)));
 }
 
 } // namespace

@@ -67,13 +67,7 @@ void ShowPainted(QWidget* window, int maxWaitMs)
 
 void ShowExceptionDialog(std::exception_ptr error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        ShowException(ExceptionMessage(e));
-    } catch (...) {
-        ShowException(QStringLiteral("Error desconocido"));
-    }
+    ShowException(ExceptionMessage(error));
 }
 
 } // namespace veq

@@ -18,14 +18,7 @@ namespace {
 
 QStringList handled;
 
-void Record(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        handled << ExceptionMessage(e);
-    }
-}
+void Record(std::exception_ptr error) { handled << ExceptionMessage(error); }
 
 // Installs a handler for one test and puts the application's back.
 class Handler {
@@ -46,14 +39,20 @@ void KeepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text
 }
 
 // A timer's slot that throws from inside the guard, run by the event loop.
-void ThrowFromTimer(const char* message)
+template <typename Fn>
+void FromTimer(Fn&& thrower)
 {
     QEventLoop loop;
     QTimer::singleShot(0, &loop, [&] {
-        RunGuarded([&] { throw EConvertError(QString::fromUtf8(message)); });
+        RunGuarded(thrower);
         loop.quit();
     });
     loop.exec();
+}
+
+void ThrowFromTimer(const char* message)
+{
+    FromTimer([&] { throw EConvertError(QString::fromUtf8(message)); });
 }
 
 } // namespace
@@ -86,8 +85,9 @@ TEST(Guard, WithoutAHandlerTheErrorIsLoggedAndNoDialogShows)
     const QtMessageHandler previous = qInstallMessageHandler(&KeepWarnings);
     const int before = test::ExceptionsThroughNotify();
     ThrowFromTimer("sin interfaz");
+    FromTimer([] { throw 42; }); // no std::exception
     qInstallMessageHandler(previous);
-    EXPECT_EQ(warnings, QStringList({"VeqViewer: sin interfaz"}));
+    EXPECT_EQ(warnings, QStringList({"VeqViewer: sin interfaz", "VeqViewer: Error desconocido"}));
     EXPECT_TRUE(rec.messages.empty());
     EXPECT_EQ(test::ExceptionsThroughNotify(), before);
 }
@@ -96,7 +96,9 @@ TEST(Guard, TheApplicationObjectInstallsTheErrorDialog)
 {
     MessageRecorder rec;
     ThrowFromTimer("con interfaz");
-    ASSERT_EQ(rec.messages.size(), 1u);
+    FromTimer([] { throw 42; });
+    ASSERT_EQ(rec.messages.size(), 2u);
     EXPECT_EQ(rec.messages[0].kind, TMsgDlgType::mtError);
     EXPECT_EQ(rec.messages[0].text, "con interfaz");
+    EXPECT_EQ(rec.messages[1].text, "Error desconocido");
 }
