@@ -42,6 +42,7 @@ int main(int argc, char** argv)
 
     veq::TAjustesConversor ajustes;
     ajustes.Carpeta = carpeta;
+    ajustes.Modulo = QStringLiteral(VEQ_DEPLOY_DIR "/libVeqOffice.so");
     veq::Conversor().Configurar(ajustes);
     QElapsedTimer t;
     t.start();

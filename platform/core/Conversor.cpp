@@ -251,7 +251,8 @@ struct TConversor::Datos {
     enum class Estado { Parado, Arrancando, Listo, Fallido };
 
     std::unique_ptr<TTrabajador> trabajador;
-    std::shared_ptr<TOfficeUno> uno = std::make_shared<TOfficeUno>();
+    // the link, loaded with its module when the office is first started
+    std::shared_ptr<TOfficeUno> uno;
     QProcess* proceso = nullptr;
     TPerfil perfil;
     Estado estado = Estado::Parado;
@@ -300,6 +301,18 @@ void TConversor::Calentar()
         d->estado = Datos::Estado::Fallido;
         d->error = QStringLiteral("no se encuentra %1").arg(FAjustes.Programa);
         return;
+    }
+    if (!d->uno) {
+        const QString modulo = FAjustes.Modulo.isEmpty()
+            ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kModuloOfficeUno)
+            : FAjustes.Modulo;
+        QString error;
+        d->uno = CrearOfficeUno(modulo, error);
+        if (!d->uno) {
+            d->estado = Datos::Estado::Fallido;
+            d->error = error;
+            return;
+        }
     }
     const QString carpeta = FAjustes.Carpeta.isEmpty() ? CarpetaDeUsuario() : FAjustes.Carpeta;
     try {

@@ -29,6 +29,8 @@ struct TAjustesConversor {
     int LimiteArranqueMs = 90000;
     // False: every conversion runs the office once by itself.
     bool Caliente = true;
+    // The link to the warm office; empty: the one beside the program.
+    QString Modulo;
 };
 
 class TConversor : public QObject {

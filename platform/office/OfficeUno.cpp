@@ -121,9 +121,21 @@ Reference<uno::XComponentContext> ContextoLocal(const QString& programa, QString
 
 } // namespace
 
-struct TOfficeUno::Datos {
-    Reference<uno::XComponentContext> contexto;
-    Reference<frame::XDesktop2> escritorio;
+// The link itself, made only through the module's entry.
+class TOfficeUnoSdk final : public TOfficeUno {
+public:
+    ~TOfficeUnoSdk() override { Olvidar(); }
+    bool Conectar(const QString& programa, const QString& tuberia, QString& error) override;
+    bool Conectado() const override { return FEscritorio.is(); }
+    bool Convertir(const QString& origen, const QString& destino, const QString& formato, const QString& importar,
+                   QString& error, QString* leido) override;
+    void Precargar() override;
+    void Terminar() override;
+    void Olvidar() override;
+
+private:
+    Reference<uno::XComponentContext> FContexto;
+    Reference<frame::XDesktop2> FEscritorio;
 };
 
 namespace {
@@ -146,14 +158,7 @@ bool ExportarDibujo(const Reference<uno::XComponentContext>& contexto, const Ref
 }
 } // namespace
 
-TOfficeUno::TOfficeUno() : d(std::make_unique<Datos>()) {}
-
-TOfficeUno::~TOfficeUno()
-{
-    Olvidar();
-}
-
-bool TOfficeUno::Conectar(const QString& programa, const QString& tuberia, QString& error)
+bool TOfficeUnoSdk::Conectar(const QString& programa, const QString& tuberia, QString& error)
 {
     Reference<uno::XComponentContext> local = ContextoLocal(programa, error);
     if (!local.is())
@@ -163,8 +168,8 @@ bool TOfficeUno::Conectar(const QString& programa, const QString& tuberia, QStri
         Reference<uno::XInterface> remoto
             = resolver->resolve(ToOU(QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(tuberia)));
         Reference<uno::XComponentContext> contexto(remoto, UNO_QUERY_THROW);
-        d->escritorio = frame::Desktop::create(contexto);
-        d->contexto = contexto;
+        FEscritorio = frame::Desktop::create(contexto);
+        FContexto = contexto;
         return true;
     } catch (const uno::Exception& e) {
         error = FromOU(e.Message);
@@ -172,12 +177,10 @@ bool TOfficeUno::Conectar(const QString& programa, const QString& tuberia, QStri
     }
 }
 
-bool TOfficeUno::Conectado() const { return d->escritorio.is(); }
-
-bool TOfficeUno::Convertir(const QString& origen, const QString& destino, const QString& formato,
+bool TOfficeUnoSdk::Convertir(const QString& origen, const QString& destino, const QString& formato,
                            const QString& importar, QString& error, QString* leido)
 {
-    if (!d->escritorio.is()) {
+    if (!FEscritorio.is()) {
         error = QStringLiteral("sin conexión con LibreOffice");
         return false;
     }
@@ -186,7 +189,7 @@ bool TOfficeUno::Convertir(const QString& origen, const QString& destino, const 
     try {
         beans::PropertyValue carga[] = {Prop("Hidden", Any(true)), Prop("ReadOnly", Any(true)),
                                         Prop("FilterName", Any(ToOU(importar)))};
-        doc = d->escritorio->loadComponentFromURL(Url(origen), "_blank", 0,
+        doc = FEscritorio->loadComponentFromURL(Url(origen), "_blank", 0,
                                                   Sequence<beans::PropertyValue>(carga, importar.isEmpty() ? 2 : 3));
         if (!doc.is()) {
             error = QStringLiteral("LibreOffice no pudo leerlo");
@@ -202,7 +205,7 @@ bool TOfficeUno::Convertir(const QString& origen, const QString& destino, const 
                     }
             }
             const QString filtro = Filtro(ClaseDe(doc), formato);
-            if (formato == QLatin1String("png") && ClaseDe(doc) == Clase::Dibujo && ExportarDibujo(d->contexto, doc, destino)) {
+            if (formato == QLatin1String("png") && ClaseDe(doc) == Clase::Dibujo && ExportarDibujo(FContexto, doc, destino)) {
                 ok = true;
             } else if (filtro.isEmpty()) {
                 error = QStringLiteral("LibreOffice no puede guardarlo como %1").arg(formato);
@@ -220,7 +223,7 @@ bool TOfficeUno::Convertir(const QString& origen, const QString& destino, const 
         error = FromOU(e.Message);
         if (error.isEmpty())
             error = QStringLiteral("LibreOffice dejó de responder");
-        d->escritorio.clear();
+        FEscritorio.clear();
         return false;
     } catch (const uno::Exception& e) {
         error = FromOU(e.Message);
@@ -240,14 +243,14 @@ bool TOfficeUno::Convertir(const QString& origen, const QString& destino, const 
     return ok;
 }
 
-void TOfficeUno::Precargar()
+void TOfficeUnoSdk::Precargar()
 {
-    if (!d->escritorio.is())
+    if (!FEscritorio.is())
         return;
     for (const char* fabrica : {"private:factory/swriter", "private:factory/scalc"}) {
         try {
             beans::PropertyValue oculto[] = {Prop("Hidden", Any(true))};
-            Reference<lang::XComponent> doc = d->escritorio->loadComponentFromURL(
+            Reference<lang::XComponent> doc = FEscritorio->loadComponentFromURL(
                 rtl::OUString::createFromAscii(fabrica), "_blank", 0, Sequence<beans::PropertyValue>(oculto, 1));
             Reference<util::XCloseable> cerrable(doc, UNO_QUERY);
             if (cerrable.is())
@@ -257,11 +260,11 @@ void TOfficeUno::Precargar()
     }
 }
 
-void TOfficeUno::Terminar()
+void TOfficeUnoSdk::Terminar()
 {
-    if (d->escritorio.is()) {
+    if (FEscritorio.is()) {
         try {
-            d->escritorio->terminate();
+            FEscritorio->terminate();
         } catch (const uno::Exception&) {
             // the office closes its end of the pipe as it goes
         }
@@ -269,13 +272,18 @@ void TOfficeUno::Terminar()
     Olvidar();
 }
 
-void TOfficeUno::Olvidar()
+void TOfficeUnoSdk::Olvidar()
 {
     try {
-        d->escritorio.clear();
-        d->contexto.clear();
+        FEscritorio.clear();
+        FContexto.clear();
     } catch (const uno::Exception&) {
     }
 }
 
 } // namespace veq
+
+veq::TOfficeUno* VeqCrearOfficeUno()
+{
+    return new veq::TOfficeUnoSdk;
+}

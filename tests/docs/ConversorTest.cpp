@@ -180,6 +180,7 @@ TEST(Conversor, AWarmOfficeStuckPastTheLimitIsEndedAndOneThatDiesComesBack)
         TConversor apurado;
         TAjustesConversor a;
         a.Carpeta = CarpetaConversor(); // a second profile of the same folder
+        a.Modulo = ModuloOficina();
         a.LimiteMs = 1;
         apurado.Configurar(a);
         apurado.Calentar();

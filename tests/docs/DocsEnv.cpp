@@ -12,6 +12,7 @@ namespace veq::test {
 
 QString CarpetaConversor() { return QStringLiteral(VEQ_BINARY_DIR "/tests/docs/conversor"); }
 QString DocsMuestra() { return QStringLiteral(VEQ_BINARY_DIR "/deploy/Docs"); }
+QString ModuloOficina() { return QStringLiteral(VEQ_BINARY_DIR "/deploy/libVeqOffice.so"); }
 
 QString CopiarMuestra(const QString& muestra, const QString& carpeta, const QString& nombre)
 {
@@ -36,6 +37,7 @@ public:
         QDir(CarpetaConversor() + QStringLiteral("/documentos")).removeRecursively();
         TAjustesConversor ajustes;
         ajustes.Carpeta = CarpetaConversor();
+        ajustes.Modulo = ModuloOficina();
         Conversor().Configurar(ajustes);
         Conversor().Calentar();
     }

@@ -10,6 +10,8 @@ namespace veq::test {
 QString CarpetaConversor();
 // The sample deployment's documents.
 QString DocsMuestra();
+// The deployed link to the warm office.
+QString ModuloOficina();
 // Copies a sample document into `carpeta` under `nombre`; returns its path.
 QString CopiarMuestra(const QString& muestra, const QString& carpeta, const QString& nombre);
 

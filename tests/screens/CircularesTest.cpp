@@ -59,6 +59,7 @@ protected:
         QFile::copy(QStringLiteral(VEQ_BINARY_DIR "/deploy/Docs/2401.doc"), db->filePath("Docs/2401.doc"));
         TAjustesConversor conversor;
         conversor.Carpeta = QStringLiteral(VEQ_BINARY_DIR "/tests/screens/conversor");
+        conversor.Modulo = QStringLiteral(VEQ_BINARY_DIR "/deploy/libVeqOffice.so");
         Conversor().Configurar(conversor);
         SetProgramFile(db->filePath("VeqViewer"));
     }

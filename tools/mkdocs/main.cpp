@@ -115,6 +115,7 @@ int main(int argc, char** argv)
 
     veq::TAjustesConversor ajustes;
     ajustes.Carpeta = oficina;
+    ajustes.Modulo = QStringLiteral(VEQ_OFFICE_MODULE);
     veq::Conversor().Configurar(ajustes);
     QElapsedTimer reloj;
     reloj.start();
