@@ -204,7 +204,7 @@ struct TPerfil {
 
 TPerfil TomarPerfil(const QString& carpeta)
 {
-    const QString base = CarpetaPrivada(carpeta + QStringLiteral("/perfiles"));
+    const QString base = CarpetaPrivadaBajo(carpeta, QStringLiteral("perfiles"));
     for (int n = 0; n < 64; ++n) {
         TPerfil p;
         p.cerrojo = std::make_unique<QLockFile>(base + QStringLiteral("/%1.lock").arg(n));
@@ -223,6 +223,13 @@ void DarHijoAlPadre(QProcess& proceso)
     proceso.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
+// A plain file of the user's own, not a link to one.
+bool EsArchivoPropio(const QString& ruta)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(ruta).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
 QString CarpetaDeUsuario()
 {
     QString base = qEnvironmentVariable("XDG_CACHE_HOME");
@@ -232,6 +239,14 @@ QString CarpetaDeUsuario()
 }
 
 } // namespace
+
+QString CarpetaPrivadaBajo(const QString& base, const QString& relativa)
+{
+    QString ruta = CarpetaPrivada(base);
+    for (const QString& parte : relativa.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        ruta = CarpetaPrivada(ruta + QLatin1Char('/') + parte);
+    return ruta;
+}
 
 QString CarpetaPrivada(const QString& ruta)
 {
@@ -476,10 +491,12 @@ QString TConversor::Convertir(const QString& archivo, TFormatoDoc formato)
     if (!ContenidoEsperado(ext, inicio))
         throw EConversionError(QStringLiteral("El archivo \"%1\" no es un documento %2 válido.").arg(archivo, TipoDeArchivo(ext)));
 
+    // nothing is read from the cache, nor written to it, before every folder
+    // of it is known to be the user's own
     const QString cache = RutaCache(archivo, formato);
-    if (QFileInfo(cache).isFile())
+    CarpetaPrivadaBajo(FAjustes.Carpeta.isEmpty() ? CarpetaDeUsuario() : FAjustes.Carpeta, QStringLiteral("documentos"));
+    if (EsArchivoPropio(cache))
         return cache;
-    CarpetaPrivada(QFileInfo(cache).absolutePath());
     try {
         ConvertirA(archivo, cache, Sufijo(formato));
     } catch (const EConversionError& e) {
@@ -500,7 +517,7 @@ void TConversor::ConvertirA(const QString& origen, const QString& destino, const
         throw EConversionError(QStringLiteral("No está instalado el conversor de documentos (LibreOffice): falta %1.").arg(FAjustes.Programa));
 
     // the office works on a copy in a folder of ours, under a plain name
-    const QString trabajo = CarpetaPrivada(carpeta + QStringLiteral("/trabajo-%1-%2").arg(::getpid()).arg(++d->contador));
+    const QString trabajo = CarpetaPrivadaBajo(carpeta, QStringLiteral("trabajo-%1-%2").arg(::getpid()).arg(++d->contador));
     struct Limpieza {
         QString ruta;
         ~Limpieza() { QDir(ruta).removeRecursively(); }

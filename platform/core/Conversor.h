@@ -81,6 +81,10 @@ private:
 TConversor& Conversor();
 
 // The per-user folder, created with mode 0700 (and set to it when it exists).
+// It must be a folder of the user's own, not a link to one.
 QString CarpetaPrivada(const QString& ruta);
+// `base` and each folder of `relativa` under it, each checked (and made) as
+// CarpetaPrivada does; returns the whole path.
+QString CarpetaPrivadaBajo(const QString& base, const QString& relativa);
 
 } // namespace veq

@@ -206,3 +206,66 @@ TEST(Conversor, AWarmOfficeStuckPastTheLimitIsEndedAndOneThatDiesComesBack)
     EXPECT_NE(Conversor().PidOficina(), pid);
     EXPECT_TRUE(QFileInfo(Conversor().Convertir(doc, TFormatoDoc::Pdf)).isFile());
 }
+
+TEST(Conversor, ACacheFolderThatIsALinkIsRefusedBeforeAnythingInItIsReadOrWritten)
+{
+    QTemporaryDir dir;
+    const QString doc = CopiarMuestra("Memoria_Anual.doc", dir.path(), "memoria.doc");
+    // another user's folder, with a result planted under the expected name
+    const QString ajena = dir.filePath("ajena");
+    QDir().mkpath(ajena + "/documentos");
+    TAjustesConversor a;
+    a.Caliente = false;
+    struct Caso {
+        const char* nombre;
+        QString carpeta;  // the converter's folder; empty: the user's cache folder
+        QString enlace;   // made a link to `ajena`
+        QString objetivo;
+    } casos[] = {
+        {"the user's cache folder", QString(), dir.filePath("xdg/veqviewer"), ajena},
+        {"the results' folder", dir.filePath("propia"), dir.filePath("propia/documentos"), ajena + "/documentos"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath("xdg")));
+        QDir().mkpath(QFileInfo(c.enlace).absolutePath());
+        ASSERT_TRUE(QFile::link(c.objetivo, c.enlace));
+        TConversor conversor;
+        a.Carpeta = c.carpeta;
+        conversor.Configurar(a);
+        const QString cache = conversor.RutaCache(doc, TFormatoDoc::Html);
+        const QString plantado = ajena + "/documentos/" + QFileInfo(cache).fileName();
+        QFile f(plantado);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<p>plantado</p>");
+        f.close();
+        const QStringList antes = QDir(ajena).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        try {
+            const QString html = conversor.Convertir(doc, TFormatoDoc::Html);
+            ADD_FAILURE() << "shown: " << Leer(html).toStdString();
+        } catch (const EConversionError& e) {
+            EXPECT_TRUE(e.Message().contains(c.enlace)) << e.what();
+        }
+        EXPECT_EQ(QDir(ajena).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), antes);
+        EXPECT_EQ(QDir(ajena + "/documentos").entryList(QDir::Files), QStringList{QFileInfo(plantado).fileName()});
+        QFile::remove(plantado);
+        QFile::remove(c.enlace);
+    }
+    qunsetenv("XDG_CACHE_HOME");
+
+    // a result that is itself a link is not shown: the document is converted anew
+    a.Carpeta = dir.filePath("propia");
+    TConversor conversor;
+    conversor.Configurar(a);
+    const QString cache = conversor.RutaCache(doc, TFormatoDoc::Html);
+    QDir().mkpath(QFileInfo(cache).absolutePath());
+    QFile f(ajena + "/plantado.html");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<p>plantado</p>");
+    f.close();
+    ASSERT_TRUE(QFile::link(f.fileName(), cache));
+    const QString html = conversor.Convertir(doc, TFormatoDoc::Html);
+    EXPECT_TRUE(Leer(html).contains("Actividad de control")) << Leer(html).toStdString();
+    EXPECT_FALSE(QFileInfo(html).isSymLink());
+    EXPECT_EQ(Leer(f.fileName()), "<p>plantado</p>");
+}
