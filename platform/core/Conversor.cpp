@@ -332,7 +332,10 @@ void TConversor::Calentar()
     const QString carpeta = FAjustes.Carpeta.isEmpty() ? CarpetaDeUsuario() : FAjustes.Carpeta;
     try {
         CarpetaPrivada(carpeta);
-        d->perfil = TomarPerfil(carpeta);
+        // a new profile's first start ends asking for another: that one keeps
+        // the profile the first has just set up
+        if (!d->perfil.cerrojo)
+            d->perfil = TomarPerfil(carpeta);
     } catch (const Exception& e) {
         d->estado = Datos::Estado::Fallido;
         d->error = e.Message();

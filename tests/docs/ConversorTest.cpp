@@ -207,6 +207,29 @@ TEST(Conversor, AWarmOfficeStuckPastTheLimitIsEndedAndOneThatDiesComesBack)
     EXPECT_TRUE(QFileInfo(Conversor().Convertir(doc, TFormatoDoc::Pdf)).isFile());
 }
 
+TEST(Conversor, ANewProfileIsMadeOnceAndTheOfficeStartsTwice)
+{
+    QTemporaryDir dir;
+    TConversor nuevo;
+    TAjustesConversor a;
+    a.Carpeta = dir.filePath("conv");
+    a.Modulo = ModuloOficina();
+    nuevo.Configurar(a);
+    nuevo.Calentar();
+    QList<qint64> pids;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!nuevo.Caliente() && reloj.elapsed() < 120000) {
+        if (nuevo.PidOficina() && !pids.contains(nuevo.PidOficina()))
+            pids << nuevo.PidOficina();
+        QTest::qWait(5);
+    }
+    ASSERT_TRUE(nuevo.Caliente()) << nuevo.ErrorOficina().toStdString();
+    // the first start sets the profile up and asks for a second one, in it
+    EXPECT_EQ(QDir(dir.filePath("conv/perfiles")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"0"});
+    EXPECT_EQ(pids.size(), 2);
+}
+
 TEST(Conversor, ACacheFolderThatIsALinkIsRefusedBeforeAnythingInItIsReadOrWritten)
 {
     QTemporaryDir dir;
