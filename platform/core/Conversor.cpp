@@ -5,6 +5,7 @@
 #include "platform/office/OfficeUno.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <cerrno>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <signal.h>
@@ -219,8 +221,54 @@ TPerfil TomarPerfil(const QString& carpeta)
 
 void DarHijoAlPadre(QProcess& proceso)
 {
-    // the office ends with the viewer, even when the viewer is killed
-    proceso.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    proceso.setChildProcessModifier([] {
+        // the office ends with the viewer, even when the viewer is killed
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // what the office makes (its control pipe above all) is the user's alone
+        ::umask(077);
+        // a Ctrl-C in the viewer's terminal is the viewer's: it ends the office itself
+        ::setpgid(0, 0);
+    });
+}
+
+// The office's pipe is a socket named after the pipe in the system's
+// temporary folder (LibreOffice gives no other place for it); an office that
+// was killed leaves it behind.
+const char* const kCarpetasTuberia[] = {"/tmp", "/var/tmp"};
+
+QString PrefijoTuberia() { return QStringLiteral("OSL_PIPE_%1_").arg(::geteuid()); }
+
+void BorrarSocketPropio(const QString& ruta)
+{
+    const QByteArray local = QFile::encodeName(ruta);
+    struct stat st {};
+    if (::lstat(local.constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid())
+        ::unlink(local.constData());
+}
+
+void BorrarTuberia(const QString& tuberia)
+{
+    if (tuberia.isEmpty())
+        return;
+    for (const char* carpeta : kCarpetasTuberia)
+        BorrarSocketPropio(QLatin1String(carpeta) + QLatin1Char('/') + PrefijoTuberia() + tuberia);
+}
+
+// Pipes of viewers that are no longer running ("veq-<pid>-...").
+void BorrarTuberiasHuerfanas()
+{
+    const QString prefijo = PrefijoTuberia() + QStringLiteral("veq-");
+    for (const char* carpeta : kCarpetasTuberia) {
+        QDirIterator it(QLatin1String(carpeta), {prefijo + QLatin1Char('*')}, QDir::System | QDir::Hidden);
+        while (it.hasNext()) {
+            const QString ruta = it.next();
+            const QString resto = it.fileName().mid(prefijo.size());
+            bool ok = false;
+            const qint64 pid = resto.left(resto.indexOf(QLatin1Char('-'))).toLongLong(&ok);
+            if (ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+                BorrarSocketPropio(ruta);
+        }
+    }
 }
 
 // A plain file of the user's own, not a link to one.
@@ -343,6 +391,7 @@ void TConversor::Calentar()
     }
     if (!d->trabajador)
         d->trabajador = std::make_unique<TTrabajador>();
+    BorrarTuberiasHuerfanas();
 
     const QString tuberia = QStringLiteral("veq-%1-%2").arg(::getpid()).arg(QUuid::createUuid().toString(QUuid::Id128));
     auto* proceso = new QProcess(this);
@@ -358,9 +407,11 @@ void TConversor::Calentar()
     d->vivo = vivo;
     d->proceso = proceso;
     d->estado = Datos::Estado::Arrancando;
-    connect(proceso, &QProcess::finished, this, [this, proceso, vivo] {
+    proceso->setProperty("tuberia", tuberia);
+    connect(proceso, &QProcess::finished, this, [this, proceso, vivo, tuberia] {
         RunGuarded([&] {
             *vivo = false;
+            BorrarTuberia(tuberia);
             if (d->proceso != proceso)
                 return;
             const bool estabaListo = d->estado == Datos::Estado::Listo;
@@ -575,6 +626,7 @@ void TConversor::ConvertirA(const QString& origen, const QString& destino, const
                 d->perfil = TPerfil();
                 proceso->kill();
                 proceso->waitForFinished(5000);
+                BorrarTuberia(proceso->property("tuberia").toString());
                 proceso->deleteLater();
             }
             throw EConversionError(QStringLiteral("La conversión del archivo \"%1\" superó el tiempo límite de %2 s.")
@@ -667,6 +719,7 @@ void TConversor::Terminar()
         proceso->kill();
         proceso->waitForFinished(3000);
     }
+    BorrarTuberia(proceso->property("tuberia").toString());
     d->proceso = nullptr;
     d->perfil = TPerfil();
     delete proceso;

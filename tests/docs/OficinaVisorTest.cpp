@@ -1,0 +1,282 @@
+// The real viewer of the sample deployment and its warm office, run as child
+// processes: the office's pipe is the user's alone, a viewer ended while its
+// office starts leaves no pipe behind, and without LibreOffice the viewer still
+// starts and a document fails naming its file.
+#include "platform/core/Conversor.h"
+#include "platform/office/OfficeUno.h"
+#include "screens/uFrmDocWordsInt.h"
+#include "screens/uFrmExcel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QString Desplegado() { return QStringLiteral(VEQ_BINARY_DIR "/deploy"); }
+// profiles kept between runs, so an office starts as it does on a used desktop
+QString CacheVisor() { return QStringLiteral(VEQ_BINARY_DIR "/tests/docs/visor-cache"); }
+
+bool Esperar(const std::function<bool()>& listo, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!listo()) {
+        if (t.elapsed() > ms)
+            return false;
+        QThread::usleep(2000);
+    }
+    return true;
+}
+
+// The pipes of the office of the viewer `pid`, wherever LibreOffice puts them.
+QStringList Tuberias(qint64 pid)
+{
+    QStringList todas;
+    const QString nombre = QStringLiteral("OSL_PIPE_%1_veq-%2-*").arg(::geteuid()).arg(pid);
+    for (const char* carpeta : {"/tmp", "/var/tmp"}) {
+        QDirIterator it(QLatin1String(carpeta), {nombre}, QDir::System | QDir::Hidden | QDir::Files);
+        while (it.hasNext())
+            todas << it.next();
+    }
+    return todas;
+}
+
+// The office started for the viewer `pid`, found by its pipe's name.
+qint64 Oficina(qint64 pid)
+{
+    const QByteArray marca = "pipe,name=veq-" + QByteArray::number(pid) + "-";
+    for (const QString& n : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile f(QStringLiteral("/proc/%1/cmdline").arg(n));
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains(marca))
+            return n.toLongLong();
+    }
+    return 0;
+}
+
+bool Vive(qint64 pid)
+{
+    if (pid <= 0 || ::kill(pid_t(pid), 0) != 0)
+        return false;
+    // a zombie has ended
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    return f.open(QIODevice::ReadOnly) && !f.readAll().contains(") Z ");
+}
+
+// The viewer in a process group of its own, as a terminal's job.
+void Lanzar(QProcess& visor, mode_t mascara, const QStringList& antes = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CACHE_HOME", CacheVisor());
+    visor.setProcessEnvironment(env);
+    visor.setWorkingDirectory(Desplegado());
+    visor.setChildProcessModifier([mascara] {
+        ::umask(mascara);
+        ::setpgid(0, 0);
+    });
+    QDir().mkpath(CacheVisor());
+    const QString programa = Desplegado() + "/VeqViewer";
+    if (antes.isEmpty())
+        visor.start(programa, {});
+    else
+        visor.start(antes.first(), antes.mid(1) + QStringList{programa});
+    ASSERT_TRUE(visor.waitForStarted());
+}
+
+void Cerrar(QProcess& visor)
+{
+    if (visor.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(visor.processId()), SIGTERM);
+    if (!visor.waitForFinished(20000))
+        visor.kill();
+    visor.waitForFinished(5000);
+}
+
+// Connects to the socket as the user `uid`, in a child; the errno of the
+// connection, 0 when it went through.
+int ConectarComo(const QString& ruta, uid_t uid)
+{
+    const QByteArray local = QFile::encodeName(ruta);
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        if (::setgid(uid) != 0 || ::setuid(uid) != 0)
+            ::_exit(200);
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un dir {};
+        dir.sun_family = AF_UNIX;
+        ::strncpy(dir.sun_path, local.constData(), sizeof(dir.sun_path) - 1);
+        ::_exit(::connect(s, reinterpret_cast<sockaddr*>(&dir), sizeof(dir)) == 0 ? 0 : errno);
+    }
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+TEST(OficinaVisor, ThePipeOfTheOfficeIsTheUsersAloneEvenUnderUmask000)
+{
+    QProcess visor;
+    Lanzar(visor, 0);
+    QStringList tuberias;
+    ASSERT_TRUE(Esperar([&] { return !(tuberias = Tuberias(visor.processId())).isEmpty(); }, 120000))
+        << visor.readAllStandardError().toStdString();
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(tuberias[0]).constData(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(st.st_mode & 07777, 0700u) << tuberias[0].toStdString() << " mode " << std::oct << (st.st_mode & 07777);
+    std::cout << tuberias[0].toStdString() << " mode " << std::oct << (st.st_mode & 07777) << std::dec << "\n";
+    if (::geteuid() == 0) {
+        // another user, "nobody"
+        const int error = ConectarComo(tuberias[0], 65534);
+        EXPECT_EQ(error, EACCES) << "connect as uid 65534: " << (error ? strerror(error) : "connected");
+        std::cout << "connect as uid 65534: " << (error > 0 && error < 200 ? strerror(error) : "connected") << "\n";
+        // the user's own connection still goes through
+        EXPECT_EQ(ConectarComo(tuberias[0], 0), 0);
+    }
+    Cerrar(visor);
+    EXPECT_TRUE(Tuberias(visor.processId()).isEmpty());
+}
+
+TEST(OficinaVisor, AViewerEndedWhileItsOfficeStartsLeavesNoPipe)
+{
+    struct Caso {
+        const char* nombre;
+        int senal;
+        bool grupo; // to the whole group, as Ctrl-C in the terminal
+    } casos[] = {
+        {"Ctrl-C", SIGINT, true},
+        {"SIGTERM", SIGTERM, false},
+        // nothing runs in a killed viewer: the next viewer removes what it left
+        {"SIGKILL", SIGKILL, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QProcess visor;
+        Lanzar(visor, 022);
+        const qint64 pid = visor.processId();
+        ASSERT_TRUE(Esperar([&] { return !Tuberias(pid).isEmpty(); }, 120000))
+            << visor.readAllStandardError().toStdString();
+        const qint64 oficina = Oficina(pid);
+        ASSERT_GT(oficina, 0);
+        ::kill(c.grupo ? -pid_t(pid) : pid_t(pid), c.senal);
+        ASSERT_TRUE(visor.waitForFinished(20000));
+        if (c.senal != SIGKILL) {
+            EXPECT_EQ(visor.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(visor.exitCode(), 0) << visor.readAllStandardError().toStdString();
+        }
+        EXPECT_TRUE(Esperar([&] { return !Vive(oficina); }, 10000)) << "the office outlived its viewer";
+        if (c.senal == SIGKILL) {
+            QProcess siguiente;
+            Lanzar(siguiente, 022);
+            EXPECT_TRUE(Esperar([&] { return !Tuberias(siguiente.processId()).isEmpty(); }, 120000));
+            EXPECT_TRUE(Tuberias(pid).isEmpty()) << Tuberias(pid).join(' ').toStdString();
+            Cerrar(siguiente);
+        }
+        EXPECT_TRUE(Tuberias(pid).isEmpty()) << Tuberias(pid).join(' ').toStdString();
+    }
+}
+
+// The office's folder hidden behind an empty one, in a mount namespace of
+// the command's own.
+QStringList SinLibreOffice(const QString& vacia)
+{
+    return {"unshare", "-rm", "--propagation", "private", "sh", "-c",
+            "mount --bind \"$0\" /usr/lib/libreoffice && exec \"$@\"", vacia};
+}
+
+bool PuedeOcultar(const QString& vacia)
+{
+    QProcess p;
+    p.start(SinLibreOffice(vacia).first(), SinLibreOffice(vacia).mid(1) << "true");
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+TEST(OficinaVisor, WithoutLibreOfficeTheViewerStartsAndADocumentNamesItsFile)
+{
+    // the program itself needs no LibreOffice library
+    QProcess ldd;
+    ldd.start("ldd", {Desplegado() + "/VeqViewer"});
+    ASSERT_TRUE(ldd.waitForFinished());
+    const QString enlazadas = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    EXPECT_FALSE(enlazadas.contains("uno") || enlazadas.contains("libreoffice")) << enlazadas.toStdString();
+
+    QTemporaryDir vacia;
+    if (!PuedeOcultar(vacia.path()))
+        GTEST_SKIP() << "no mount namespace to hide LibreOffice in";
+    {
+        QProcess visor;
+        Lanzar(visor, 022, SinLibreOffice(vacia.path()));
+        // up, past its first paint and its attempt to start the office
+        QThread::sleep(6);
+        EXPECT_EQ(visor.state(), QProcess::Running) << visor.readAllStandardError().toStdString();
+        Cerrar(visor);
+        EXPECT_EQ(visor.exitCode(), 0);
+        EXPECT_FALSE(visor.readAllStandardError().contains("error while loading shared libraries"));
+    }
+    // the documents themselves, in this binary run again without LibreOffice
+    QProcess dentro;
+    dentro.setProcessChannelMode(QProcess::MergedChannels);
+    dentro.start(SinLibreOffice(vacia.path()).first(),
+                 SinLibreOffice(vacia.path()).mid(1)
+                     << QCoreApplication::applicationFilePath() << "--gtest_also_run_disabled_tests"
+                     << "--gtest_filter=SinLibreOffice.DISABLED_*");
+    ASSERT_TRUE(dentro.waitForFinished(120000));
+    const QString salida = QString::fromLocal8Bit(dentro.readAll());
+    EXPECT_EQ(dentro.exitCode(), 0) << salida.toStdString();
+    EXPECT_TRUE(salida.contains("[  PASSED  ] 1 test")) << salida.toStdString();
+}
+
+// Run only by the test above, with the office's folder hidden.
+TEST(SinLibreOffice, DISABLED_ADocumentFailsNamingItsFile)
+{
+    ASSERT_FALSE(QFile::exists("/usr/lib/libreoffice/program/soffice"));
+    QString error;
+    EXPECT_FALSE(veq::CrearOfficeUno(Desplegado() + "/libVeqOffice.so", error));
+    EXPECT_TRUE(error.contains("libVeqOffice.so")) << error.toStdString();
+
+    QTemporaryDir dir;
+    veq::TAjustesConversor ajustes;
+    ajustes.Carpeta = dir.filePath("cache");
+    ajustes.Modulo = Desplegado() + "/libVeqOffice.so";
+    veq::Conversor().Configurar(ajustes);
+    veq::Conversor().Calentar();
+    EXPECT_FALSE(veq::Conversor().Caliente());
+
+    const QString doc = dir.filePath("Ley de Seguros.doc");
+    const QString xls = dir.filePath("Cuadro.xls");
+    ASSERT_TRUE(QFile::copy(Desplegado() + "/Docs/Ley_de_Seguros.doc", doc));
+    ASSERT_TRUE(QFile::copy(Desplegado() + "/Docs/Estadisticas_Mercado.xls", xls));
+    TFrmDocWordsInt visor;
+    TFrmExcel excel;
+    const std::pair<std::function<void()>, QString> casos[] = {
+        {[&] { visor.CargarDocumento(doc, false); }, doc},
+        {[&] { excel.CargarDocumento(xls); }, xls},
+    };
+    for (const auto& [cargar, archivo] : casos) {
+        try {
+            cargar();
+            ADD_FAILURE() << "loaded without LibreOffice";
+        } catch (const veq::EConversionError& e) {
+            EXPECT_TRUE(e.Message().contains(archivo) && e.Message().contains("LibreOffice")) << e.what();
+            std::cout << e.Message().toStdString() << "\n";
+        }
+    }
+}
+
+} // namespace
