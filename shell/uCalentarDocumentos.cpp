@@ -1,6 +1,7 @@
 #include "shell/uCalentarDocumentos.h"
 
 #include "platform/core/Conversor.h"
+#include "platform/core/CopiasTemporales.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Application.h"
 #include "shell/uFrmMain.h"
@@ -55,6 +56,8 @@ bool TieneAccionesDeDocumentos(const TFrmMain* principal)
 
 void CalentarDocumentosAlPintar(TFrmMain* principal)
 {
+    // what earlier viewers handed to other programs and left behind
+    veq::RunGuarded([] { veq::BorrarCopiasAnteriores(); });
     if (TieneAccionesDeDocumentos(principal))
         principal->installEventFilter(new TAlPintar(principal));
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/OleContainer.h"
 
 #include "platform/core/Conversor.h"
+#include "platform/core/CopiasTemporales.h"
 #include "platform/ui/Application.h"
 
 #include <QContextMenuEvent>
@@ -13,9 +14,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QUrl>
-#include <QUuid>
 #include <poppler-qt6.h>
-#include <unistd.h>
 
 namespace veq {
 
@@ -106,9 +105,7 @@ QStringList TOleContainer::ObjectVerbs() const
 void TOleContainer::abrirCopia()
 {
     // the program may write to what it opens: it gets a copy, never the source
-    const QString carpeta = CarpetaPrivada(QDir::tempPath() + QStringLiteral("/veqviewer-copias-%1").arg(::getuid()));
-    const QString sub = CarpetaPrivada(carpeta + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::Id128));
-    const QString copia = sub + QLatin1Char('/') + QFileInfo(FArchivo).fileName();
+    const QString copia = CarpetaDeCopia() + QLatin1Char('/') + QFileInfo(FArchivo).fileName();
     if (!QFile::copy(FArchivo, copia))
         throw EFOpenError(QStringLiteral("No se puede copiar el archivo \"%1\".").arg(FArchivo));
     QFile::setPermissions(copia, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -1,6 +1,7 @@
 // The document screens on real sample documents through the shared converter.
 #include "components/dxButton.h"
 #include "platform/core/Conversor.h"
+#include "platform/core/CopiasTemporales.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Impresora.h"
 #include "platform/ui/JvGradient.h"
@@ -15,9 +16,13 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +31,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <poppler-qt6.h>
 
@@ -267,6 +273,44 @@ TEST_F(PantallasDoc, TheDocumentScreenOpensWordAtOnceAndAWorkbookOnADoubleClick)
     EXPECT_LT(FrmMostrarImagen->Image->Picture().width(), 500);
     EXPECT_TRUE(r.messages.empty());
     delete pantalla;
+}
+
+TEST(CopiasAbiertas, TheCopiesAViewerOpenedGoWhenItEndsAndWhatEndedViewersLeftAtTheNextStart)
+{
+    QTemporaryDir dir;
+    const QString doc = CopiarMuestra("Memoria_Anual.doc", dir.path(), "memoria.doc");
+    Conversor().Convertir(doc, TFormatoDoc::Pdf);
+    QProcess visor;
+    visor.start(QStringLiteral(VEQ_ABRIR_COPIA), {CarpetaConversor(), doc});
+    ASSERT_TRUE(visor.waitForFinished(60000));
+    ASSERT_EQ(visor.exitCode(), 0) << visor.readAllStandardError().toStdString();
+    const QString copia = QString::fromLocal8Bit(visor.readAllStandardOutput()).trimmed();
+    ASSERT_TRUE(copia.endsWith("/memoria.doc")) << copia.toStdString();
+    EXPECT_TRUE(copia.startsWith(CarpetaDeCopias() + "/")) << copia.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(copia));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(copia).absolutePath()));
+
+    // killed viewers leave theirs; a running one keeps its own
+    QProcess terminado;
+    terminado.start("true", {});
+    ASSERT_TRUE(terminado.waitForFinished());
+    struct Caso {
+        QString carpeta;
+        bool queda;
+    } casos[] = {
+        {QStringLiteral("%1-0123456789abcdef").arg(terminado.processId()), false},
+        {QStringLiteral("0123456789abcdef0123456789abcdef"), false}, // named as earlier viewers did
+        {QStringLiteral("%1-fedcba9876543210").arg(QCoreApplication::applicationPid()), true},
+    };
+    for (const Caso& c : casos) {
+        QDir().mkpath(CarpetaDeCopias() + "/" + c.carpeta);
+        QFile f(CarpetaDeCopias() + "/" + c.carpeta + "/memoria.doc");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    BorrarCopiasAnteriores();
+    for (const Caso& c : casos)
+        EXPECT_EQ(QFileInfo::exists(CarpetaDeCopias() + "/" + c.carpeta + "/memoria.doc"), c.queda) << c.carpeta.toStdString();
+    QDir(CarpetaDeCopias() + "/" + casos[2].carpeta).removeRecursively();
 }
 
 } // namespace
