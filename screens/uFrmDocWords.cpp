@@ -42,22 +42,16 @@ void TFrmDocWords::CargarDocumento(const QString& Ruta, bool BuscarAnexos)
 {
     const QString ext = veq::UpperCaseExt(Ruta);
     if (ext == QLatin1String(".DOC") || ext == QLatin1String(".XLS")) {
-        const QString titulo = JvgLabel1->text();
-        JvgLabel1->setText(QStringLiteral("Cargando documento..."));
-        JvgLabel1->repaint();
-        FArchivo = Ruta;
-        if (BuscarAnexos)
-            ListarAnexos();
-        repaint();
-        OleContainer1->CreateObjectFromFile(Ruta);
-        // a Word document opens for viewing at once; a workbook shows its
-        // picture until it is double-clicked
-        if (ext == QLatin1String(".DOC"))
-            OleContainer1->DoVerb(-1);
-        FDocumentoCargado = true;
-        Panel1->setFocus();
-        JvgLabel1->setText(titulo);
-        JvgLabel1->repaint();
+        FCarga.Cargar(
+            this, Panel1,
+            [&] {
+                FArchivo = Ruta;
+                if (BuscarAnexos)
+                    ListarAnexos();
+            },
+            // a Word document opens for viewing at once; a workbook shows its
+            // picture until it is double-clicked
+            [&] { CargarObjeto(OleContainer1, Ruta, ext == QLatin1String(".DOC"), FDocumentoCargado); });
     } else if (ext == QLatin1String(".JPG") || ext == QLatin1String(".BMP")) {
         FVisorImagen = FrmMostrarImagen;
         MostrarEnVisor(this, FrmMostrarImagen);
@@ -75,18 +69,12 @@ void TFrmDocWords::cbAnexosSelect()
 
 void TFrmDocWords::BotonCerrarClick()
 {
-    veq::RunGuarded([this] {
-        if (FVisorImagen)
-            FVisorImagen->Close();
-        Close();
-    });
+    CerrarConVisor(this, FVisorImagen);
 }
 
 void TFrmDocWords::FormClose()
 {
-    if (FDocumentoCargado)
-        OleContainer1->DestroyObject();
-    FDocumentoCargado = false;
+    CerrarObjeto(OleContainer1, FDocumentoCargado);
 }
 
 void TFrmDocWords::closeEvent(QCloseEvent* event)

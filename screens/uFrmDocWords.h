@@ -1,5 +1,6 @@
 #pragma once
 // Word documents and workbooks shown as embedded documents, with their attachments.
+#include "screens/uCargaDocumento.h"
 #include "screens/uFrmMarco.h"
 
 #include <QPointer>
@@ -37,6 +38,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    TCargaDocumento FCarga;
 };
 
 extern TFrmDocWords* FrmDocWords;

@@ -67,21 +67,21 @@ void TFrmDocWordsInt::CargarDocumento(const QString& Ruta, bool BuscarAnexos)
 {
     const QString ext = veq::UpperCaseExt(Ruta);
     if (ext == QLatin1String(".DOC")) {
-        const QString titulo = JvgLabel1->text();
-        JvgLabel1->setText(QStringLiteral("Cargando documento..."));
-        JvgLabel1->repaint();
-        FArchivo = Ruta;
-        if (BuscarAnexos)
-            ListarAnexos();
-        repaint();
-        const QString html = veq::Conversor().Convertir(Ruta, veq::TFormatoDoc::Html);
-        QFile archivo(html);
-        if (!archivo.open(QIODevice::ReadOnly))
-            throw veq::EFOpenError(QStringLiteral("No se puede abrir el archivo \"%1\".").arg(html));
-        JvRichEdit1->setHtml(QString::fromUtf8(archivo.readAll()));
-        Panel1->setFocus();
-        JvgLabel1->setText(titulo);
-        JvgLabel1->repaint();
+        FCarga.Cargar(
+            this, Panel1,
+            [&] {
+                FArchivo = Ruta;
+                if (BuscarAnexos)
+                    ListarAnexos();
+            },
+            [&] {
+                const QString html = veq::Conversor().Convertir(Ruta, veq::TFormatoDoc::Html);
+                QFile archivo(html);
+                if (!archivo.open(QIODevice::ReadOnly))
+                    throw veq::EFOpenError(QStringLiteral("No se puede abrir el archivo \"%1\".").arg(html));
+                JvRichEdit1->setHtml(QString::fromUtf8(archivo.readAll()));
+                FDocumentoCargado = true;
+            });
     } else if (ext == QLatin1String(".JPG") || ext == QLatin1String(".BMP")) {
         FVisor = FrmMostrarImagen;
         MostrarEnVisor(this, FrmMostrarImagen);
@@ -110,17 +110,16 @@ void TFrmDocWordsInt::SpeedButton1Click()
 
 void TFrmDocWordsInt::SpeedButton2Click()
 {
+    // an empty viewer prints no blank page
+    if (!FDocumentoCargado)
+        return;
     std::unique_ptr<QPrinter> impresora = veq::ImpresoraPredeterminada(JvgLabel1->text());
     JvRichEdit1->print(impresora.get());
 }
 
 void TFrmDocWordsInt::BotonCerrarClick()
 {
-    veq::RunGuarded([this] {
-        if (FVisor)
-            FVisor->Close();
-        Close();
-    });
+    CerrarConVisor(this, FVisor);
 }
 
 void TFrmDocWordsInt::closeEvent(QCloseEvent* event)

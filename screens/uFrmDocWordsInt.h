@@ -3,6 +3,7 @@
 // one instance of the menu, other screens make viewers of their own (no parent
 // at first, any number at once).
 #include "components/CloseAction.h"
+#include "screens/uCargaDocumento.h"
 #include "screens/uFrmMarco.h"
 
 #include <QPointer>
@@ -29,6 +30,8 @@ public:
     // the image or spreadsheet screen last opened for a file; not owned
     QPointer<TFrmMarco> FVisor;
     QString FArchivo;
+    // the rich edit holds a document's text
+    bool FDocumentoCargado = false;
 
     // Runs as the viewer closes; an owner may change the action (caHide by default).
     std::function<void(QObject* Sender, veq::TCloseAction& Action)> OnClose;
@@ -43,6 +46,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    TCargaDocumento FCarga;
 };
 
 extern TFrmDocWordsInt* FrmDocWordsInt;

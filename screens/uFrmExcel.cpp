@@ -35,17 +35,13 @@ TFrmExcel::TFrmExcel(QWidget* parent)
 
 void TFrmExcel::CargarDocumento(const QString& Ruta)
 {
-    const QString titulo = JvgLabel1->text();
-    JvgLabel1->setText(QStringLiteral("Cargando documento..."));
-    JvgLabel1->repaint();
-    FArchivo = Ruta;
-    SpeedButton2->setVisible(veq::UpperCaseExt(Ruta) == QLatin1String(".XLS"));
-    repaint();
-    OleContainer1->CreateObjectFromFile(Ruta);
-    FDocumentoCargado = true;
-    Panel1->setFocus();
-    JvgLabel1->setText(titulo);
-    JvgLabel1->repaint();
+    FCarga.Cargar(
+        this, Panel1,
+        [&] {
+            FArchivo = Ruta;
+            SpeedButton2->setVisible(veq::UpperCaseExt(Ruta) == QLatin1String(".XLS"));
+        },
+        [&] { CargarObjeto(OleContainer1, Ruta, false, FDocumentoCargado); });
 }
 
 void TFrmExcel::SpeedButton2Click()
@@ -62,9 +58,7 @@ void TFrmExcel::SpeedButton2Click()
 
 void TFrmExcel::FormClose()
 {
-    if (FDocumentoCargado)
-        OleContainer1->DestroyObject();
-    FDocumentoCargado = false;
+    CerrarObjeto(OleContainer1, FDocumentoCargado);
 }
 
 void TFrmExcel::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 // A spreadsheet document shown as its pages' picture; workbooks print whole.
+#include "screens/uCargaDocumento.h"
 #include "screens/uFrmMarco.h"
 
 #include <QString>
@@ -26,6 +27,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    TCargaDocumento FCarga;
 };
 
 extern TFrmExcel* FrmExcel;

@@ -275,6 +275,77 @@ TEST_F(PantallasDoc, TheDocumentScreenOpensWordAtOnceAndAWorkbookOnADoubleClick)
     delete pantalla;
 }
 
+TEST_F(PantallasDoc, AfterAFailedLoadTheTitleFollowsTheDocumentShownAndAnEmptyViewerPrintsNothing)
+{
+    // the document itself does not read; its attachments do
+    QFile roto(Ruta("Roto.doc"));
+    ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
+    roto.write("no es un documento de Word");
+    roto.close();
+    CopiarMuestra("Memoria_Anual.doc", dir.path(), "Roto - Anexo.doc");
+    CopiarMuestra("Estadisticas_Mercado.xls", dir.path(), "Roto_Cuadro.xls");
+
+    auto* visor = new TFrmDocWordsInt(nullptr);
+    auto* pantalla = new TFrmDocWords;
+    struct Caso {
+        TFrmMarco* frm;
+        std::function<void()> cargar;
+        QComboBox* anexos;
+        int anexo; // the attachment that loads
+    } casos[] = {
+        {visor, [&] { visor->CargarDocumento(Ruta("Roto.doc"), true); }, visor->cbAnexos, 0},
+        {pantalla, [&] { pantalla->CargarDocumento(Ruta("Roto.doc"), true); }, pantalla->cbAnexos, 2},
+        {FrmExcel, [&] { FrmExcel->CargarDocumento(Ruta("Roto.doc")); }, nullptr, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.frm->objectName().toStdString());
+        Mostrar(c.frm, "Circular 12");
+        EXPECT_THROW(c.cargar(), EConversionError);
+        EXPECT_EQ(c.frm->JvgLabel1->text(), "Cargando documento...");
+        if (c.anexos) {
+            // the user picks an attachment that loads fine
+            ASSERT_EQ(c.anexos->count(), 3);
+            c.anexos->setFocus();
+            c.anexos->setCurrentIndex(c.anexo == 0 ? 1 : c.anexo - 1);
+            QTest::keyClick(c.anexos, c.anexo == 0 ? Qt::Key_Up : Qt::Key_Down);
+            ASSERT_EQ(c.anexos->currentIndex(), c.anexo);
+        } else {
+            FrmExcel->CargarDocumento(Ruta("Estadisticas_Mercado.xls"));
+        }
+        EXPECT_EQ(c.frm->JvgLabel1->text(), "Circular 12");
+        // opened again under another title, which a later good load keeps
+        Mostrar(c.frm, "Circular 13");
+        EXPECT_THROW(c.cargar(), EConversionError);
+        Mostrar(c.frm, "Circular 14");
+        if (c.anexos) {
+            // the failed load listed its attachments anew, itself selected
+            c.anexos->setCurrentIndex(c.anexo);
+            emit c.anexos->activated(c.anexo);
+        }
+        else
+            FrmExcel->CargarDocumento(Ruta("Estadisticas_Mercado.xls"));
+        EXPECT_EQ(c.frm->JvgLabel1->text(), "Circular 14");
+    }
+    EXPECT_TRUE(visor->JvRichEdit1->toPlainText().contains("Actividad de control"));
+
+    // a viewer that never showed a document prints nothing, as the spreadsheet
+    // screen does; one whose only load failed neither
+    const QString pdf = dir.filePath("vacio.pdf");
+    DesviarImpresion(pdf);
+    auto* vacio = new TFrmDocWordsInt(nullptr);
+    Mostrar(vacio, "Nada");
+    vacio->SpeedButton2->click();
+    EXPECT_THROW(vacio->CargarDocumento(Ruta("Roto.doc"), false), EConversionError);
+    vacio->SpeedButton2->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    visor->SpeedButton2->click();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(r.messages.empty());
+    delete vacio;
+    delete pantalla;
+    delete visor;
+}
+
 TEST(CopiasAbiertas, TheCopiesAViewerOpenedGoWhenItEndsAndWhatEndedViewersLeftAtTheNextStart)
 {
     QTemporaryDir dir;
