@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTextEdit>
@@ -277,10 +278,12 @@ TEST_F(Circulares, ADoubleClickShowsOneViewerInTheScreensPlaceUntilItCloses)
 
     // a circular without its document: the message, the old viewer freed,
     // the new one made and hidden, the screen still shown
+    // (the new one may take the freed one's address: the pointer tells them apart)
+    QPointer<TFrmDocWordsInt> primero = visor;
     DobleClic(2); // 45
     EXPECT_EQ(said.texts(), std::vector<QString>{"El archivo " + ProgramFolder() + "Docs/45.doc no existe"});
     ASSERT_EQ(Visores().size(), 1u);
-    EXPECT_NE(Visores()[0], visor);
+    EXPECT_TRUE(primero.isNull());
     EXPECT_FALSE(Visores()[0]->isVisible());
     EXPECT_TRUE(s->isVisible());
 
