@@ -25,6 +25,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <pthread.h>
 #include <cerrno>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -106,6 +107,13 @@ public:
 private:
     void Bucle()
     {
+        // a write to an office that has just been ended must fail, not end the
+        // viewer: SIGPIPE stays blocked here and in the threads the office
+        // link starts from here
+        sigset_t tuberiaRota;
+        sigemptyset(&tuberiaRota);
+        sigaddset(&tuberiaRota, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &tuberiaRota, nullptr);
         for (;;) {
             std::function<void()> tarea;
             {
