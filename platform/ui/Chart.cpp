@@ -71,6 +71,37 @@ void Separate(std::vector<QRectF*>& boxes, double top, double bottom)
     }
 }
 
+// Separate for a column of boxes beside a circle: those above its centre are
+// pushed up and those below pushed down, away from the circle, where the
+// column leaves them more room; the whole column is separated again if the two
+// halves then meet.
+void SeparateAway(std::vector<QRectF*>& boxes, double centre, double top, double bottom)
+{
+    std::vector<QRectF*> upper, lower;
+    for (QRectF* b : boxes)
+        (b->center().y() < centre ? upper : lower).push_back(b);
+    Separate(lower, top, bottom);
+    std::sort(upper.begin(), upper.end(), [](const QRectF* a, const QRectF* b) { return a->bottom() > b->bottom(); });
+    double next = bottom;
+    for (QRectF* b : upper) {
+        if (b->bottom() > next)
+            b->moveBottom(next);
+        next = b->top() - kMarkGap;
+    }
+    double limit = top;
+    for (auto it = upper.rbegin(); it != upper.rend(); ++it) {
+        if ((*it)->top() < limit)
+            (*it)->moveTop(limit);
+        limit = (*it)->bottom() + kMarkGap;
+    }
+    for (const QRectF* a : upper)
+        for (const QRectF* b : lower)
+            if (a->intersects(*b)) {
+                Separate(boxes, top, bottom);
+                return;
+            }
+}
+
 } // namespace
 
 struct TChart::Marks {
@@ -434,7 +465,7 @@ void TChart::PlacePieMarks()
         for (Mark& m : marks)
             if (m.Right == right)
                 side.push_back(&m.Rect);
-        Separate(side, whole.top(), whole.bottom());
+        SeparateAway(side, c.y(), whole.top(), whole.bottom());
     }
     for (Mark& m : marks) {
         const double dy = m.Rect.center().y() - c.y();
