@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -260,6 +261,7 @@ TEST_F(Circulares, ADoubleClickShowsOneViewerInTheScreensPlaceUntilItCloses)
     DobleClic(3); // 2401, whose document exists
     ASSERT_EQ(Visores().size(), 1u);
     TFrmDocWordsInt* visor = Visores()[0];
+    const QPointer<TFrmDocWordsInt> primero(visor);
     EXPECT_EQ(visor, s->FVisor.data());
     EXPECT_TRUE(visor->isVisible());
     EXPECT_FALSE(s->isVisible());
@@ -279,7 +281,8 @@ TEST_F(Circulares, ADoubleClickShowsOneViewerInTheScreensPlaceUntilItCloses)
     DobleClic(2); // 45
     EXPECT_EQ(said.texts(), std::vector<QString>{"El archivo " + ProgramFolder() + "Docs/45.doc no existe"});
     ASSERT_EQ(Visores().size(), 1u);
-    EXPECT_NE(Visores()[0], visor);
+    // freed (a new one may take the same address)
+    EXPECT_TRUE(primero.isNull());
     EXPECT_FALSE(Visores()[0]->isVisible());
     EXPECT_TRUE(s->isVisible());
 
