@@ -70,8 +70,8 @@ TFrmDatosRamos::TFrmDatosRamos(QWidget* parent)
     SpeedButton->setIconSize(QSize(32, 32));
     SpeedButton->setToolTip(QStringLiteral("Separar esta ventana"));
     connect(SpeedButton, &QToolButton::clicked, this, [this] { veq::RunGuarded([&] { SpeedButtonClick(); }); });
-    JvGradient->installEventFilter(this);
-    ColocarBotonSeparar();
+    // left of the print button, which stands left of the help icon
+    ColocarBotonCabecera(SpeedButton);
 
     auto* columna = new QVBoxLayout(Cuerpo());
     columna->setContentsMargins(0, 0, 0, 0);
@@ -141,21 +141,6 @@ void TFrmDatosRamos::LiberarCopias()
     copias.swap(gCopias);
     for (TFrmDatosRamos* copia : copias)
         delete copia;
-}
-
-void TFrmDatosRamos::ColocarBotonSeparar()
-{
-    // left of the print button, which stands left of the help icon
-    SpeedButton->move(JvGradient->width() - 3 - 32 - 2 - 49 - 2 - SpeedButton->width(), 3);
-}
-
-bool TFrmDatosRamos::eventFilter(QObject* watched, QEvent* event)
-{
-    return veq::RunGuarded(false, [&] {
-        if (watched == JvGradient && event->type() == QEvent::Resize)
-            ColocarBotonSeparar();
-        return TFrmMarco::eventFilter(watched, event);
-    });
 }
 
 void TFrmDatosRamos::AjustarColumnas() { AjustarColumnasValores(lvValores); }

@@ -74,11 +74,7 @@ public:
     static const std::vector<TFrmDatosRamos*>& Copias();
     static void LiberarCopias();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void ColocarBotonSeparar();
     void Graficar(TFrmVentanaGrafico* ventana);
 };
 

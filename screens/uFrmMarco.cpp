@@ -188,6 +188,12 @@ QToolButton* TFrmMarco::AgregarBotonCabecera(const QString& nombre, const QStrin
     return boton;
 }
 
+void TFrmMarco::ColocarBotonCabecera(QToolButton* boton)
+{
+    FBotonesIzquierda.push_back(boton);
+    colocarCabecera();
+}
+
 void TFrmMarco::colocarCabecera()
 {
     const int ancho = JvGradient->width();
@@ -201,6 +207,10 @@ void TFrmMarco::colocarCabecera()
     if (SpeedButton2) {
         SpeedButton2->move(derecha - SpeedButton2->width() - 2, 3);
         derecha = SpeedButton2->x();
+    }
+    for (QToolButton* boton : FBotonesIzquierda) {
+        boton->move(derecha - boton->width() - 2, 3);
+        derecha = boton->x();
     }
     const QPoint origen = FMarco.IconoCabecera ? QPoint(56, 7) : QPoint(14, 5);
     JvgLabel1->setGeometry(origen.x(), origen.y(), qMax(0, derecha - origen.x() - 4), 27);

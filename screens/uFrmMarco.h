@@ -81,6 +81,9 @@ protected:
     // A header button of the screen's own, between the print button and the help icon;
     // icono names a raw picture resource (RawPixmap).
     QToolButton* AgregarBotonCabecera(const QString& nombre, const QString& icono, const QString& ayuda);
+    // A header button the screen made itself, placed left of the print button;
+    // the title ends before it as before every other header button.
+    void ColocarBotonCabecera(QToolButton* boton);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -90,6 +93,7 @@ private:
 
     TMarcoPantalla FMarco;
     std::vector<QToolButton*> FBotonesCabecera;
+    std::vector<QToolButton*> FBotonesIzquierda;
     QWidget* FCuerpo;
     QWidget* FPie;
     QHBoxLayout* FPieLayout;

@@ -18,6 +18,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace veq {
 
@@ -70,19 +71,54 @@ void Separate(std::vector<QRectF*>& boxes, double top, double bottom)
     }
 }
 
+// Separate for a column of boxes beside a circle: those above its centre are
+// pushed up and those below pushed down, away from the circle, where the
+// column leaves them more room; the whole column is separated again if the two
+// halves then meet.
+void SeparateAway(std::vector<QRectF*>& boxes, double centre, double top, double bottom)
+{
+    std::vector<QRectF*> upper, lower;
+    for (QRectF* b : boxes)
+        (b->center().y() < centre ? upper : lower).push_back(b);
+    Separate(lower, top, bottom);
+    std::sort(upper.begin(), upper.end(), [](const QRectF* a, const QRectF* b) { return a->bottom() > b->bottom(); });
+    double next = bottom;
+    for (QRectF* b : upper) {
+        if (b->bottom() > next)
+            b->moveBottom(next);
+        next = b->top() - kMarkGap;
+    }
+    double limit = top;
+    for (auto it = upper.rbegin(); it != upper.rend(); ++it) {
+        if ((*it)->top() < limit)
+            (*it)->moveTop(limit);
+        limit = (*it)->bottom() + kMarkGap;
+    }
+    for (const QRectF* a : upper)
+        for (const QRectF* b : lower)
+            if (a->intersects(*b)) {
+                Separate(boxes, top, bottom);
+                return;
+            }
+}
+
 } // namespace
 
 struct TChart::Marks {
     std::vector<QGraphicsRectItem*> Boxes;
     std::vector<QGraphicsPathItem*> Lines;
+    std::vector<QGraphicsSimpleTextItem*> Categories;
     void Clear()
     {
         for (auto* b : Boxes)
             delete b;
         for (auto* l : Lines)
             delete l;
+        for (auto* c : Categories)
+            delete c;
         Boxes.clear();
         Lines.clear();
+        Categories.clear();
     }
 };
 
@@ -133,6 +169,23 @@ void TChart::ensureChart()
     FChart->setTitleFont(title);
     FChart->setTitleBrush(Qt::blue);
     FChart->setTitle(FTitle.join(QLatin1Char('\n')));
+    if (FKind == TChartKind::Pie) {
+        FPie = new QPieSeries;
+        FChart->addSeries(FPie);
+    } else {
+        FBars = new QStackedBarSeries;
+        FBars->setBarWidth(0.6);
+        FChart->addSeries(FBars);
+        // the category names are our own items under the plot (PlaceCategories)
+        FAxisX = new QBarCategoryAxis;
+        FAxisX->setLabelsVisible(false);
+        FChart->addAxis(FAxisX, Qt::AlignBottom);
+        FBars->attachAxis(FAxisX);
+        FAxisY = new QValueAxis;
+        FAxisY->setLabelFormat(QStringLiteral("%.0f")); // grouped by the locale: whole amounts
+        FChart->addAxis(FAxisY, Qt::AlignLeft);
+        FBars->attachAxis(FAxisY);
+    }
     connect(FChart, &QChart::plotAreaChanged, this, [this] { RunGuarded([this] { PlaceMarks(); }); });
 
     FView = new QChartView(FChart, this);
@@ -190,9 +243,10 @@ void TChart::SetMarksVisible(bool value)
     if (FMarksVisible == value)
         return;
     FMarksVisible = value;
-    if (FChart && FKind == TChartKind::Pie)
-        if (auto* pie = FChart->series().isEmpty() ? nullptr : qobject_cast<QPieSeries*>(FChart->series().first()))
-            pie->setPieSize(FMarksVisible ? kPieSizeWithMarks : kPieSizeAlone);
+    if (FPie) {
+        FPie->setPieSize(FMarksVisible ? kPieSizeWithMarks : kPieSizeAlone);
+        FPie->setHorizontalPosition(0.5);
+    }
     PlaceMarks();
 }
 
@@ -218,26 +272,20 @@ void TChart::Rebuild()
         return;
 
     FChart->setLocale(QLocale());
-    FChart->removeAllSeries();
-    for (QAbstractAxis* axis : FChart->axes()) {
-        FChart->removeAxis(axis);
-        delete axis;
-    }
-
-    if (FKind == TChartKind::Pie) {
-        auto* pie = new QPieSeries;
+    if (FPie) {
+        FPie->clear();
         // slices by their size: a negative amount is still a share of the whole
         for (const Point& p : FPoints) {
-            auto* slice = pie->append(p.Label, std::fabs(p.Value));
+            auto* slice = FPie->append(p.Label, std::fabs(p.Value));
             slice->setBrush(p.Color);
             // white seams between slices; a whole pie has none
             slice->setPen(FPoints.size() > 1 ? QPen(Qt::white, 1) : QPen(p.Color, 1));
         }
-        pie->setPieSize(FMarksVisible ? kPieSizeWithMarks : kPieSizeAlone);
-        FChart->addSeries(pie);
+        FPie->setPieSize(FMarksVisible ? kPieSizeWithMarks : kPieSizeAlone);
+        FPie->setHorizontalPosition(0.5);
     } else {
         // one set per point, zero elsewhere, so that every bar has its own colour
-        auto* bars = new QStackedBarSeries;
+        FBars->clear();
         QStringList categories;
         for (int i = 0; i < Count(); ++i) {
             auto* set = new QBarSet(Label(i));
@@ -245,38 +293,38 @@ void TChart::Rebuild()
                 set->append(i == j ? Value(i) : 0.0);
             set->setColor(PointColor(i));
             set->setBorderColor(PointColor(i).darker(130));
-            bars->append(set);
-            categories << Label(i);
+            FBars->append(set);
+            // the axis takes each category once; two points may share a label
+            categories << QString::number(i + 1);
         }
-        bars->setBarWidth(0.6);
-        FChart->addSeries(bars);
-        auto* x = new QBarCategoryAxis;
-        x->append(categories.isEmpty() ? QStringList(QString()) : categories);
-        FChart->addAxis(x, Qt::AlignBottom);
-        bars->attachAxis(x);
-        auto* y = new QValueAxis;
-        double lo = 0, hi = 0;
-        for (const Point& p : FPoints)
-            lo = std::min(lo, p.Value), hi = std::max(hi, p.Value);
-        if (lo == hi)
-            hi = 1;
-        // room above the bars for their marks
-        const double pad = (hi - lo) * 0.12;
-        y->setRange(lo < 0 ? lo - pad : 0, hi > 0 ? hi + pad : 0);
-        y->applyNiceNumbers();
-        y->setLabelFormat(QStringLiteral("%.0f")); // grouped by the locale: whole amounts
-        FChart->addAxis(y, Qt::AlignLeft);
-        bars->attachAxis(y);
+        FAxisX->clear();
+        FAxisX->append(categories.isEmpty() ? QStringList(QStringLiteral("1")) : categories);
+        FRoom = 0.12;
+        SetValueRange();
     }
     PlaceMarks();
+}
+
+// The value axis over the amounts, with FRoom of their span beyond them for the marks.
+void TChart::SetValueRange()
+{
+    double lo = 0, hi = 0;
+    for (const Point& p : FPoints)
+        lo = std::min(lo, p.Value), hi = std::max(hi, p.Value);
+    if (lo == hi)
+        hi = 1;
+    const double pad = (hi - lo) * FRoom;
+    FAxisY->setTickCount(5); // nice numbers change the count: start each chart alike
+    FAxisY->setRange(lo < 0 ? lo - pad : 0, hi > 0 ? hi + pad : 0);
+    FAxisY->applyNiceNumbers();
 }
 
 void TChart::resizeEvent(QResizeEvent* event)
 {
     RunGuarded([&] {
         QWidget::resizeEvent(event);
-        // the legend takes what it needs, up to two fifths of the width
-        FLegend->setMaximumWidth(std::max(80, width() * 2 / 5));
+        // the legend takes what it needs, up to half the width
+        FLegend->setMaximumWidth(std::max(80, width() / 2));
     });
 }
 
@@ -291,8 +339,20 @@ void TChart::showEvent(QShowEvent* event)
 
 void TChart::PlaceMarks()
 {
+    // the value axis may change while the marks are placed, and lay the chart out again
+    if (FPlacing)
+        return;
+    FPlacing = true;
+    struct Done {
+        bool& Flag;
+        ~Done() { Flag = false; }
+    } done{FPlacing};
     FMarks->Clear();
-    if (!FChart || !FMarksVisible || FPoints.empty() || FChart->plotArea().width() <= 0)
+    if (!FChart || FChart->plotArea().width() <= 0)
+        return;
+    if (FKind == TChartKind::Bar)
+        PlaceCategories();
+    if (!FMarksVisible || FPoints.empty())
         return;
     if (FKind == TChartKind::Pie)
         PlacePieMarks();
@@ -322,7 +382,8 @@ void Shorten(QGraphicsRectItem* box, const QString& label, const QString& percen
     auto* text = static_cast<QGraphicsSimpleTextItem*>(box->childItems().first());
     const QFontMetricsF fm(text->font());
     const double forLabel = width - 6 - fm.horizontalAdvance(QLatin1Char(' ') + percent);
-    text->setText(fm.elidedText(label, Qt::ElideRight, std::max(0.0, forLabel)) + QLatin1Char(' ') + percent);
+    const QString cut = label.isEmpty() ? QString() : fm.elidedText(label, Qt::ElideRight, std::max(0.0, forLabel));
+    text->setText(cut.isEmpty() ? percent : cut + QLatin1Char(' ') + percent);
     const QRectF r = text->boundingRect();
     box->setRect(0, 0, r.width() + 6, r.height() + 2);
 }
@@ -333,11 +394,9 @@ void TChart::PlacePieMarks()
 {
     const QRectF area = FChart->plotArea();
     const QRectF whole = FChart->rect().adjusted(2, 2, -2, -2);
-    const QPointF c = area.center();
     const double total = AbsTotal();
     if (total <= 0)
         return;
-    // a smaller pie, down to a floor, where that leaves the marks room beside it
     const QFontMetricsF fm(font());
     double widest[2] = {0, 0}; // marks on the right, on the left
     double turned = 0;
@@ -347,15 +406,19 @@ void TChart::PlacePieMarks()
         turned += span;
         widest[right ? 0 : 1] = std::max(widest[right ? 0 : 1], fm.horizontalAdvance(MarkText(i)) + 6);
     }
-    const double room[2] = {whole.right() - c.x(), c.x() - whole.left()};
+    // the pie between the two columns of marks, as large as they leave room for
+    // and off the centre where one side's marks are wider than the other's
     const double full = std::min(area.width(), area.height()) / 2;
-    double size = kPieSizeWithMarks;
-    for (int s = 0; s < 2; ++s)
-        if (widest[s] > 0)
-            size = std::min(size, (room[s] - widest[s] - 8) / 1.18 / full);
+    const double need = widest[0] + widest[1] + 16;
+    double size = std::min(kPieSizeWithMarks, (whole.width() - need) / 2 / 1.18 / full);
     size = std::max(size, kPieSizeMin);
-    if (auto* pie = qobject_cast<QPieSeries*>(FChart->series().first()))
-        pie->setPieSize(size);
+    const double ringWidth = size * full * 1.18;
+    const double slack = whole.width() - need - 2 * ringWidth;
+    double cx = whole.left() + widest[1] + 8 + ringWidth + slack / 2;
+    cx = std::clamp(cx, area.left() + size * full, std::max(area.left() + size * full, area.right() - size * full));
+    const QPointF c(cx, area.center().y());
+    FPie->setPieSize(size);
+    FPie->setHorizontalPosition((cx - area.left()) / area.width());
     const double radius = size * full;
     struct Mark {
         QGraphicsRectItem* Box;
@@ -384,15 +447,26 @@ void TChart::PlacePieMarks()
         m.Rect = QRectF(QPointF(0, want.y() - size.height() / 2), size);
         marks.push_back(m);
     }
+    const double ring = radius * 1.18;
+    // a mark too wide beside the pie at its height moves up or down to where
+    // the circle leaves it room, if there is such a height
+    for (Mark& m : marks) {
+        const double dx = (m.Right ? whole.right() - c.x() : c.x() - whole.left()) - 4 - m.Rect.width();
+        if (dx < 0 || dx >= ring)
+            continue;
+        const double dy = std::sqrt(ring * ring - dx * dx);
+        const double now = m.Rect.center().y() - c.y();
+        if (std::fabs(now) < dy)
+            m.Rect.moveTop(c.y() + (now < 0 ? -dy : dy) - m.Rect.height() / 2);
+    }
     // each side as a column of boxes along the circle, none over another
     for (bool right : {true, false}) {
         std::vector<QRectF*> side;
         for (Mark& m : marks)
             if (m.Right == right)
                 side.push_back(&m.Rect);
-        Separate(side, whole.top(), whole.bottom());
+        SeparateAway(side, c.y(), whole.top(), whole.bottom());
     }
-    const double ring = radius * 1.18;
     for (Mark& m : marks) {
         const double dy = m.Rect.center().y() - c.y();
         const double dx = std::fabs(dy) < ring ? std::sqrt(ring * ring - dy * dy) : 0.0;
@@ -417,45 +491,210 @@ void TChart::PlacePieMarks()
     }
 }
 
+namespace {
+
+// Where a box of `size` may stand inside `plot` without touching any obstacle,
+// nearest to `want` (its top left) and with its span over `cx`; none when
+// nowhere is free.
+std::optional<QRectF> FreeSpot(const QSizeF& size, const QPointF& want, double cx, const QRectF& plot,
+                               const std::vector<QRectF>& obstacles)
+{
+    if (size.width() > plot.width() || size.height() > plot.height())
+        return std::nullopt;
+    std::optional<QRectF> best;
+    double bestScore = 0;
+    for (int k = -4; k <= 4; ++k) {
+        double left = want.x() + k * size.width() / 8;
+        left = std::clamp(left, plot.left(), plot.right() - size.width());
+        if (left > cx || left + size.width() < cx)
+            continue;
+        const double right = left + size.width();
+        std::vector<QRectF> near;
+        for (const QRectF& o : obstacles)
+            if (o.right() + kMarkGap > left && o.left() - kMarkGap < right && o.height() > 0)
+                near.push_back(o);
+        std::vector<double> tops = {want.y(), plot.top(), plot.bottom() - size.height()};
+        for (const QRectF& o : near) {
+            tops.push_back(o.top() - kMarkGap - size.height());
+            tops.push_back(o.bottom() + kMarkGap);
+        }
+        for (double top : tops) {
+            top = std::clamp(top, plot.top(), plot.bottom() - size.height());
+            const QRectF r(QPointF(left, top), size);
+            const QRectF grown = r.adjusted(-kMarkGap / 2, -kMarkGap / 2, kMarkGap / 2, kMarkGap / 2);
+            bool free = true;
+            for (const QRectF& o : near)
+                if (grown.intersects(o)) {
+                    free = false;
+                    break;
+                }
+            if (!free)
+                continue;
+            const double score = std::fabs(top - want.y()) + std::fabs(left - want.x()) / 2;
+            if (!best || score < bestScore)
+                best = r, bestScore = score;
+        }
+    }
+    return best;
+}
+
+// Lines of at most `width` broken between words; empty when a word is wider.
+QStringList Wrapped(const QString& text, const QFontMetricsF& fm, double width)
+{
+    QStringList lines;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (fm.horizontalAdvance(word) > width)
+            return {};
+        if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= width)
+            lines.last() += QLatin1Char(' ') + word;
+        else
+            lines << word;
+    }
+    return lines;
+}
+
+} // namespace
+
 void TChart::PlaceBarMarks()
 {
-    auto* series = FChart->series().isEmpty() ? nullptr : FChart->series().first();
-    if (!series)
-        return;
+    // more room beyond the bars, up to a limit, while a mark has to be cut;
+    // the room only grows for one chart, so that a layout cannot swing back
+    while (!PlaceBarMarksOnce() && FRoom < 0.5) {
+        FMarks->Clear();
+        PlaceCategories();
+        FRoom += 0.12;
+        SetValueRange();
+    }
+}
+
+bool TChart::PlaceBarMarksOnce()
+{
+    bool whole = true;
+    const QRectF plot = FChart->plotArea();
     const QFont font = this->font();
+    // each bar as drawn: from the zero line to its value, 0.6 of its category wide
+    std::vector<QRectF> bars;
+    for (int i = 0; i < Count(); ++i)
+        bars.push_back(QRectF(FChart->mapToPosition(QPointF(i - 0.3, 0), FBars),
+                              FChart->mapToPosition(QPointF(i + 0.3, Value(i)), FBars))
+                           .normalized());
+    // the largest bars first: theirs is the least room
+    std::vector<int> order(static_cast<size_t>(Count()));
+    for (int i = 0; i < Count(); ++i)
+        order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return std::fabs(Value(a)) > std::fabs(Value(b)); });
     std::vector<QRectF> placed;
-    const QRectF whole = FChart->rect().adjusted(2, 2, -2, -2);
-    for (int i = 0; i < Count(); ++i) {
-        QGraphicsRectItem* box = MarkBox(FChart, MarkText(i), font);
-        const QPointF top = FChart->mapToPosition(QPointF(i, Value(i)), series);
-        const QSizeF size = box->rect().size();
+    std::vector<QGraphicsRectItem*> boxes(static_cast<size_t>(Count()));
+    const double total = AbsTotal();
+    for (int i : order) {
+        const QRectF& own = bars[size_t(i)];
         const bool up = Value(i) >= 0;
-        QRectF r(QPointF(top.x() - size.width() / 2, up ? top.y() - size.height() - 4 : top.y() + 4), size);
-        r.moveLeft(std::clamp(r.left(), whole.left(), std::max(whole.left(), whole.right() - r.width())));
-        // a mark that would cover an earlier one moves away from its bar
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const QRectF& other : placed)
-                if (r.intersects(other)) {
-                    if (up)
-                        r.moveBottom(other.top() - kMarkGap);
-                    else
-                        r.moveTop(other.bottom() + kMarkGap);
-                    moved = true;
-                }
+        const double end = up ? own.top() : own.bottom();
+        const double cx = own.center().x();
+        std::vector<QRectF> obstacles = placed;
+        for (int j = 0; j < Count(); ++j)
+            if (j != i)
+                obstacles.push_back(bars[size_t(j)]);
+        const QString percent = PercentText(total > 0 ? std::fabs(Value(i)) * 100.0 / total : 0);
+        QGraphicsRectItem* box = MarkBox(FChart, MarkText(i), font);
+        const double full = box->rect().width();
+        std::optional<QRectF> spot;
+        // the whole text where there is room for it, else a shorter name, else the percentage alone
+        for (double part : {1.0, 0.7, 0.45, 0.0}) {
+            if (part < 1.0) {
+                whole = false;
+                if (part > 0)
+                    Shorten(box, Label(i), percent, full * part);
+                else
+                    Shorten(box, QString(), percent, 0);
+            }
+            const QSizeF size = box->rect().size();
+            const QPointF want(cx - size.width() / 2, up ? end - 4 - size.height() : end + 4);
+            spot = FreeSpot(size, want, cx, plot, obstacles);
+            if (spot)
+                break;
         }
+        const QSizeF size = box->rect().size();
+        const QRectF r = spot ? *spot
+                              : QRectF(QPointF(std::clamp(cx - size.width() / 2, plot.left(),
+                                                          std::max(plot.left(), plot.right() - size.width())),
+                                               std::clamp(up ? end - 4 - size.height() : end + 4, plot.top(),
+                                                          std::max(plot.top(), plot.bottom() - size.height()))),
+                                       size);
         placed.push_back(r);
         box->setPos(r.topLeft());
-        FMarks->Boxes.push_back(box);
-        if ((up && r.bottom() < top.y() - 6) || (!up && r.top() > top.y() + 6)) {
-            QPainterPath path(QPointF(top.x(), top.y()));
-            path.lineTo(QPointF(top.x(), up ? r.bottom() : r.top()));
+        boxes[size_t(i)] = box;
+        // a line from the bar to a mark that stands off it
+        const QPointF tip(std::clamp(cx, r.left(), r.right()), r.center().y() < end ? r.bottom() : r.top());
+        if (std::fabs(tip.y() - end) > 6 || std::fabs(tip.x() - cx) > 1) {
+            QPainterPath path(QPointF(cx, end));
+            path.lineTo(tip);
             auto* line = new QGraphicsPathItem(path, FChart);
             line->setPen(QPen(QColor(0x60, 0x60, 0x60), 0));
             FMarks->Lines.push_back(line);
         }
     }
+    FMarks->Boxes = boxes; // in the points' order
+    return whole;
 }
+
+void TChart::PlaceCategories()
+{
+    const QRectF plot = FChart->plotArea();
+    const QFont font = this->font();
+    const QFontMetricsF fm(font);
+    const int n = Count();
+    const double slot = plot.width() / std::max(1, n);
+    const double top = plot.bottom() + 6;
+    // side by side, each name over up to four lines of its own slot
+    std::vector<QStringList> lines;
+    bool across = true;
+    for (int i = 0; i < n && across; ++i) {
+        lines.push_back(Wrapped(Label(i), fm, slot - 6));
+        across = !lines.back().isEmpty() || Label(i).trimmed().isEmpty();
+        across = across && lines.back().size() <= 4;
+    }
+    int height = 0;
+    if (across) {
+        for (int i = 0; i < n; ++i) {
+            const double cx = plot.left() + slot * (i + 0.5);
+            const QStringList& texts = lines[size_t(i)];
+            for (int l = 0; l < texts.size(); ++l) {
+                auto* item = new QGraphicsSimpleTextItem(texts[l], FChart);
+                item->setFont(font);
+                item->setData(0, i);
+                item->setPos(cx - fm.horizontalAdvance(texts[l]) / 2, top + l * fm.lineSpacing());
+                FMarks->Categories.push_back(item);
+            }
+            height = std::max(height, int(std::ceil(texts.size() * fm.lineSpacing())));
+        }
+    } else {
+        // upright, each ending under its bar; a name longer than a third of
+        // the chart's height is cut (the legend holds it whole)
+        const double cap = std::max(60.0, FChart->rect().height() / 3);
+        const double h = fm.height();
+        for (int i = 0; i < n; ++i) {
+            const double cx = plot.left() + slot * (i + 0.5);
+            const QString text = fm.elidedText(Label(i), Qt::ElideRight, cap);
+            const double w = fm.horizontalAdvance(text);
+            auto* item = new QGraphicsSimpleTextItem(text, FChart);
+            item->setFont(font);
+            item->setData(0, i);
+            item->setTransformOriginPoint(w, h / 2);
+            item->setPos(cx - w, top - h / 2);
+            item->setRotation(-90);
+            FMarks->Categories.push_back(item);
+            height = std::max(height, int(std::ceil(w)));
+        }
+    }
+    // room under the plot for the names: the chart lays itself out again
+    if (height + 4 != FCategoryHeight) {
+        FCategoryHeight = height + 4;
+        FChart->setMargins(QMargins(8, 8, 8, 8 + FCategoryHeight));
+    }
+}
+
+std::vector<QGraphicsSimpleTextItem*> TChart::CategoryLabels() const { return FMarks->Categories; }
 
 std::vector<QRectF> TChart::MarkRects() const
 {
@@ -515,6 +754,22 @@ QRect TChartLegend::RowRect(int i) const
 
 int TChartLegend::ValueRight() const { return Box().right() - kLegendPad; }
 
+int TChartLegend::ValueWidth() const
+{
+    const QFontMetrics fm(font());
+    int width = 0;
+    for (const Row& r : FRows)
+        width = std::max(width, fm.horizontalAdvance(r.Value));
+    return width;
+}
+
+QString TChartLegend::DrawnLabel(int i) const
+{
+    const QRect row = RowRect(i);
+    const int width = row.width() - ValueWidth() - kSwatch - 2 * kLegendPad;
+    return QFontMetrics(font()).elidedText(FRows[size_t(i)].Label, Qt::ElideRight, width);
+}
+
 void TChartLegend::paintEvent(QPaintEvent*)
 {
     RunGuarded([&] {
@@ -525,10 +780,7 @@ void TChartLegend::paintEvent(QPaintEvent*)
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.setBrush(Qt::white);
         p.drawRect(box);
-        const QFontMetrics fm(font());
-        int valueWidth = 0;
-        for (const Row& r : FRows)
-            valueWidth = std::max(valueWidth, fm.horizontalAdvance(r.Value));
+        const int valueWidth = ValueWidth();
         p.setClipRect(box.adjusted(1, 1, 0, 0));
         for (int i = 0; i < int(FRows.size()); ++i) {
             const QRect row = RowRect(i);
@@ -544,7 +796,7 @@ void TChartLegend::paintEvent(QPaintEvent*)
             p.drawText(valueRect, Qt::AlignRight | Qt::AlignVCenter, r.Value);
             const QRect labelRect(swatch.right() + kLegendPad, row.top(), valueRect.left() - swatch.right() - 2 * kLegendPad,
                                   row.height());
-            p.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(r.Label, Qt::ElideRight, labelRect.width()));
+            p.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter, DrawnLabel(i));
         }
     });
 }

@@ -11,8 +11,13 @@
 #include <QWidget>
 #include <vector>
 
+class QBarCategoryAxis;
 class QChart;
 class QChartView;
+class QGraphicsSimpleTextItem;
+class QPieSeries;
+class QStackedBarSeries;
+class QValueAxis;
 
 namespace veq {
 
@@ -52,6 +57,8 @@ public:
     QString LegendValueText(int i) const;
     // Where the visible marks stand, in the chart view's coordinates (after layout).
     std::vector<QRectF> MarkRects() const;
+    // The bar chart's category names under the plot, one per point.
+    std::vector<QGraphicsSimpleTextItem*> CategoryLabels() const;
     QChartView* View() const;
     TChartLegend* Legend() const { return FLegend; }
 
@@ -73,11 +80,23 @@ private:
     void PlaceMarks();
     void PlacePieMarks();
     void PlaceBarMarks();
+    bool PlaceBarMarksOnce();
+    void SetValueRange();
+    void PlaceCategories();
     double AbsTotal() const;
 
     TChartKind FKind;
     QChart* FChart;
     QChartView* FView;
+    // made once with the chart and refilled: axes taken out of a chart leave
+    // their labels and grid lines behind in its scene
+    QPieSeries* FPie = nullptr;
+    QStackedBarSeries* FBars = nullptr;
+    QBarCategoryAxis* FAxisX = nullptr;
+    QValueAxis* FAxisY = nullptr;
+    int FCategoryHeight = 0;
+    double FRoom = 0.12; // of the amounts' span, beyond the bars
+    bool FPlacing = false;
     TChartLegend* FLegend;
     std::vector<Point> FPoints;
     QStringList FTitle;
@@ -102,12 +121,15 @@ public:
     // The value texts' right edge and each row's box, for tests.
     QRect RowRect(int i) const;
     int ValueRight() const;
+    // A row's label as drawn: whole, or cut where the box cannot hold it.
+    QString DrawnLabel(int i) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QRect Box() const;
+    int ValueWidth() const;
     std::vector<Row> FRows;
 };
 

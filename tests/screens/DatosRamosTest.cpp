@@ -8,6 +8,8 @@
 #include "platform/sql/SQLConnection.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Chart.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/JvGradient.h"
 #include "platform/ui/JvOutlookBar.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/TreeView.h"
@@ -297,4 +299,33 @@ TEST(DatosRamosServidor, AFailingQueryShowsTheErrorAndKeepsTheScreen)
     EXPECT_EQ(pantalla.JvgLabel1->text(), "Ramos : Incendio");
     EXPECT_EQ(Botones(&pantalla), QStringList{"Incendio=1"});
     QLocale::setDefault(QLocale::system());
+}
+
+TEST_F(DatosRamos, TheTitleEndsBeforeEveryHeaderButtonOfTheScreenAndOfItsCopy)
+{
+    pantalla->MostrarDatos(1);
+    pantalla->FTitulo = QString::fromUtf8("Datos por ramo de la compañía seleccionada");
+    ClicRamo(pantalla.get(), "Automotores");
+    QTest::mouseClick(pantalla->SpeedButton, Qt::LeftButton);
+    ASSERT_EQ(TFrmDatosRamos::Copias().size(), 1u);
+    TFrmDatosRamos* copia = TFrmDatosRamos::Copias()[0];
+    for (TFrmDatosRamos* p : {pantalla.get(), copia})
+        for (int ancho : {615, 700}) {
+            SCOPED_TRACE(QString("%1 at %2").arg(p == copia ? "copy" : "screen").arg(ancho).toStdString());
+            p->resize(ancho, 467);
+            QCoreApplication::processEvents();
+            const QRect titulo = p->JvgLabel1->geometry();
+            // the text is longer than the room, so the label runs up to the buttons
+            EXPECT_GT(p->JvgLabel1->sizeHint().width(), titulo.width());
+            const std::vector<QWidget*> botones = {p->SpeedButton, p->SpeedButton2, static_cast<QWidget*>(p->IconoAyuda())};
+            for (QWidget* b : botones) {
+                ASSERT_EQ(b->parentWidget(), static_cast<QWidget*>(p->JvGradient));
+                EXPECT_TRUE(b->isVisible());
+                EXPECT_FALSE(titulo.intersects(b->geometry())) << b->objectName().toStdString() << " at " << b->x();
+                EXPECT_LE(b->geometry().right(), p->JvGradient->width() - 1);
+            }
+            // the detach button left of the print button, which stands left of the help icon
+            EXPECT_LT(p->SpeedButton->geometry().right(), p->SpeedButton2->x());
+            EXPECT_LT(p->SpeedButton2->geometry().right(), p->IconoAyuda()->x());
+        }
 }

@@ -18,6 +18,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QValueAxis>
+#include <cmath>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -54,6 +62,13 @@ insert into balancesgral values (5, 'X', 1, 1, 'A', 1);
 insert into balancesgral values (5, 'X', 2, 1, 'B', 2);
 insert into balancesgral values (5, 'X', 3, 1, 'C', 3);
 insert into totales values (9, 'T', 1, 1, 'Otra compañía', 1);
+insert into balancesgral values (6, 'A', 1, 1, 'ACTIVO', 600000000000);
+insert into balancesgral values (6, 'A1', 2, 2, 'Inversiones', 520000000000);
+insert into balancesgral values (6, 'A2', 3, 2, 'Disponibilidades', 80000000000);
+insert into balancesgral values (6, 'P', 4, 1, 'PASIVO', 225);
+insert into balancesgral values (6, 'P1', 5, 2, 'Deudas', 300);
+insert into balancesgral values (6, 'P2', 6, 2, 'Reservas', -120);
+insert into balancesgral values (6, 'P3', 7, 2, 'Previsiones', 45);
 )SQL";
 
 class EstadosContables : public ::testing::Test {
@@ -305,4 +320,80 @@ TEST(EstadosContablesServidor, AFailingQueryKeepsWhatWasBuilt)
     ASSERT_EQ(Raices(pantalla.tvConcetos), QStringList{"ACTIVO"});
     EXPECT_EQ(Hijos(pantalla.tvConcetos->topLevelItem(0)), QStringList({"Caja y bancos", "Resultados"}));
     QLocale::setDefault(QLocale::system());
+}
+
+namespace {
+
+// The texts the chart's scene shows: every visible text item inside the view.
+QStringList TextosVisibles(TChart* c)
+{
+    QStringList out;
+    QChartView* vista = c->View();
+    const QRectF visible = vista->mapToScene(vista->viewport()->rect()).boundingRect();
+    for (QGraphicsItem* item : vista->scene()->items()) {
+        if (!item->isVisible() || !visible.intersects(item->sceneBoundingRect()))
+            continue;
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            out << t->text();
+        else if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
+            out << t->toPlainText();
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(EstadosContables, ASecondBarChartShowsOnlyItsOwnAxesAndCategories)
+{
+    datos.ElegirCompania(6, QString::fromUtf8("La Grande"));
+    pantalla->MostrarDatos(6, true);
+    ASSERT_EQ(Raices(Arbol()), QStringList({"ACTIVO", "PASIVO"}));
+    TChart* c = FrmGraficoBarras->Chart1;
+    // as a user does it: the assets' bars, Esc, the liabilities' bars
+    for (int raiz : {0, 1}) {
+        Clic(Arbol()->topLevelItem(raiz), Qt::RightButton);
+        ASSERT_TRUE(pantalla->PopupMenu1->isVisible());
+        pantalla->PopupMenu1->hide();
+        const bool visto = EnVentanaModal([&] { pantalla->Grficodebarras1->trigger(); }, [&](QWidget*) {
+            QCoreApplication::processEvents();
+            const QStringList textos = TextosVisibles(c);
+            const QStringList propias = raiz == 0 ? QStringList({"Inversiones", "Disponibilidades"})
+                                                  : QStringList({"Deudas", "Reservas", "Previsiones"});
+            const QStringList ajenas = raiz == 0 ? QStringList({"Deudas", "Reservas", "Previsiones"})
+                                                 : QStringList({"Inversiones", "Disponibilidades"});
+            for (const QString& nombre : propias)
+                EXPECT_TRUE(textos.contains(nombre)) << nombre.toStdString() << " in " << textos.join('|').toStdString();
+            for (const QString& nombre : ajenas)
+                EXPECT_FALSE(textos.contains(nombre)) << nombre.toStdString() << " in " << textos.join('|').toStdString();
+            // the value axis spans this chart's amounts, and its labels are of that scale only
+            const QList<QAbstractAxis*> verticales = c->View()->chart()->axes(Qt::Vertical);
+            ASSERT_EQ(verticales.size(), 1);
+            auto* y = qobject_cast<QValueAxis*>(verticales.first());
+            ASSERT_TRUE(y);
+            const double tope = raiz == 0 ? 1e12 : 1000;
+            EXPECT_GE(y->max(), raiz == 0 ? 520e9 : 300);
+            EXPECT_LE(y->max(), tope);
+            EXPECT_LE(y->min(), raiz == 0 ? 0 : -120);
+            EXPECT_GE(y->min(), -tope);
+            const QList<QAbstractAxis*> horizontales = c->View()->chart()->axes(Qt::Horizontal);
+            ASSERT_EQ(horizontales.size(), 1);
+            EXPECT_EQ(qobject_cast<QBarCategoryAxis*>(horizontales.first())->count(), propias.size());
+            int numeros = 0;
+            for (QString t : textos) {
+                bool esNumero = false;
+                const double v = t.remove(',').toDouble(&esNumero);
+                if (!esNumero)
+                    continue;
+                ++numeros;
+                EXPECT_LE(std::fabs(v), tope) << "a label of another scale: " << t.toStdString();
+            }
+            EXPECT_GE(numeros, 3); // the value axis is labelled
+            // hiding and showing the legend lays the chart out again: still nothing stale
+            QTest::mouseClick(FrmGraficoBarras->JvXPCheckbox2, Qt::LeftButton);
+            QTest::mouseClick(FrmGraficoBarras->JvXPCheckbox2, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(TextosVisibles(c).size(), textos.size());
+        });
+        ASSERT_TRUE(visto);
+    }
 }

@@ -7,7 +7,10 @@
 #include "screens/uFrmGraficoBarras.h"
 #include "shell/uFrmMain.h"
 
+#include <QChart>
 #include <QChartView>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace veq;
+
 
 namespace {
 
@@ -167,4 +171,150 @@ TEST_F(Grafico, MarksOfSixteenPointsDoNotCoverEachOther)
             EXPECT_TRUE(vista.contains(m)) << m.x() << "," << m.y();
         v->hide();
     }
+}
+
+namespace {
+
+// The bars as the chart's scene draws them, by point, in the view's coordinates.
+std::vector<std::vector<QRectF>> Barras(TChart* c)
+{
+    std::vector<std::vector<QRectF>> out(size_t(c->Count()));
+    QChartView* vista = c->View();
+    for (QGraphicsItem* item : vista->scene()->items()) {
+        auto* r = dynamic_cast<QGraphicsRectItem*>(item);
+        if (!r || !r->isVisible() || !r->childItems().isEmpty() || r->rect().height() <= 0)
+            continue;
+        for (int i = 0; i < c->Count(); ++i)
+            if (r->brush().color() == c->PointColor(i))
+                out[size_t(i)].push_back(vista->mapFromScene(r->sceneBoundingRect()).boundingRect());
+    }
+    return out;
+}
+
+// The texts of the marks as drawn.
+QStringList TextosMarcas(TChart* c)
+{
+    QStringList out;
+    for (QGraphicsItem* item : c->View()->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            if (t->isVisible() && dynamic_cast<QGraphicsRectItem*>(t->parentItem()))
+                out << t->text();
+    return out;
+}
+
+struct Barritas {
+    const char* caso;
+    std::vector<std::pair<double, const char*>> puntos;
+};
+
+} // namespace
+
+TEST_F(Grafico, BarMarksStayOffOtherBarsInsideThePlotAndEveryNameIsReadable)
+{
+    std::vector<Barritas> casos = {
+        {"a taller bar between two", {{3.0e11, "Fondos comunes de inversión"}, {9.0e11, "Títulos públicos"}, {2.8e11, "Depósitos a plazo"}}},
+        {"six", {{520e8, "Disponibilidades"}, {2100e8, "Títulos públicos"}, {1800e8, "Obligaciones negociables"},
+                 {950e8, "Depósitos a plazo"}, {-400e8, "Previsión por incobrabilidad"}, {310e8, "Inmuebles de renta"}}},
+        {"sixteen", {}},
+    };
+    for (int i = 0; i < 16; ++i)
+        casos[2].puntos.push_back({kDieciseis[i], nullptr});
+    FrmGraficoBarras->resize(664, 537);
+    FrmGraficoBarras->Chart1->SetMarksVisible(true);
+    for (const Barritas& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        TChart* c = FrmGraficoBarras->Chart1;
+        c->Clear();
+        for (size_t i = 0; i < caso.puntos.size(); ++i)
+            c->Add(caso.puntos[i].first, caso.puntos[i].second ? QString::fromUtf8(caso.puntos[i].second)
+                                                               : QString("Concepto %1 de la cuenta").arg(i + 1));
+        FrmGraficoBarras->show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const int n = c->Count();
+        const auto barras = Barras(c);
+        for (int i = 0; i < n; ++i)
+            ASSERT_FALSE(barras[size_t(i)].empty()) << i;
+        const std::vector<QRectF> marcas = c->MarkRects();
+        ASSERT_EQ(int(marcas.size()), n);
+        QString cuales;
+        EXPECT_TRUE(Separadas(marcas, &cuales)) << cuales.toStdString();
+        QChart* grafico = c->View()->chart();
+        const QRectF plot = c->View()->mapFromScene(grafico->mapToScene(grafico->plotArea())).boundingRect();
+        for (int i = 0; i < n; ++i) {
+            EXPECT_TRUE(plot.adjusted(-1, -1, 1, 1).contains(marcas[size_t(i)])) << "mark " << i;
+            for (int j = 0; j < n; ++j)
+                if (j != i)
+                    for (const QRectF& b : barras[size_t(j)])
+                        EXPECT_FALSE(marcas[size_t(i)].intersects(b.adjusted(1, 1, -1, -1))) << "mark " << i << " over bar " << j;
+        }
+        // a mark cut for want of room keeps its percentage
+        const QStringList vistas = TextosMarcas(c);
+        ASSERT_EQ(vistas.size(), n);
+        for (int i = 0; i < n; ++i) {
+            const QString porcentaje = c->MarkText(i).section(' ', -2);
+            EXPECT_EQ(vistas.filter(porcentaje).size(), vistas.filter(c->MarkText(i)).size() + vistas.filter(QString::fromUtf8("… ") + porcentaje).size() + (vistas.contains(porcentaje) ? 1 : 0)) << porcentaje.toStdString();
+        }
+        // every name under the plot, whole, apart from the others and inside the view
+        const auto nombres = c->CategoryLabels();
+        QStringList leidos(n);
+        for (QGraphicsSimpleTextItem* t : nombres) {
+            const int i = t->data(0).toInt();
+            leidos[i] += (leidos[i].isEmpty() ? "" : " ") + t->text();
+            const QRectF r = c->View()->mapFromScene(t->sceneBoundingRect()).boundingRect();
+            EXPECT_GE(r.top(), plot.bottom()) << t->text().toStdString();
+            EXPECT_TRUE(QRectF(c->View()->rect()).contains(r)) << t->text().toStdString();
+            for (QGraphicsSimpleTextItem* otro : nombres)
+                if (otro->data(0).toInt() != i)
+                    EXPECT_FALSE(t->collidesWithItem(otro)) << t->text().toStdString() << " / " << otro->text().toStdString();
+        }
+        // whole up to a third of the chart's height, past that cut (the legend holds it whole)
+        const QFontMetricsF fm(c->font());
+        for (int i = 0; i < n; ++i)
+            if (fm.horizontalAdvance(c->Label(i)) < c->View()->height() / 3 - 8)
+                EXPECT_EQ(leidos[i].toStdString(), c->Label(i).toStdString());
+            else
+                EXPECT_TRUE(leidos[i] == c->Label(i)
+                            || (leidos[i].endsWith(QString::fromUtf8("…")) && c->Label(i).startsWith(leidos[i].chopped(1))))
+                    << leidos[i].toStdString();
+        // the legend holds every name whole beside "210,000,000,000.00"
+        if (n == 6)
+            for (int i = 0; i < n; ++i)
+                EXPECT_EQ(c->Legend()->DrawnLabel(i).toStdString(), c->Label(i).toStdString());
+        FrmGraficoBarras->hide();
+    }
+}
+
+TEST_F(Grafico, PieMarksAreWholeWhereThereIsRoom)
+{
+    TChart* c = FrmGrafico->Chart1;
+    FrmGrafico->resize(667, 537);
+    c->Clear();
+    c->Add(610, QString::fromUtf8("Premios a cobrar"));
+    c->Add(210, QString::fromUtf8("Reaseguros activos"));
+    c->Add(95.55, QString::fromUtf8("Siniestros a recuperar"));
+    c->SetMarksVisible(true);
+    FrmGrafico->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QStringList esperadas;
+    for (int i = 0; i < 3; ++i)
+        esperadas << c->MarkText(i);
+    EXPECT_EQ(esperadas[2].toStdString(), "Siniestros a recuperar 10.44 %");
+    QStringList vistas = TextosMarcas(c);
+    vistas.sort();
+    esperadas.sort();
+    EXPECT_EQ(vistas.join('|').toStdString(), esperadas.join('|').toStdString());
+    const std::vector<QRectF> marcas = c->MarkRects();
+    ASSERT_EQ(marcas.size(), 3u);
+    // off the pie: no mark holds a pixel of a slice's colour
+    const QImage img = c->View()->grab().toImage();
+    for (const QRectF& m : marcas) {
+        EXPECT_TRUE(QRectF(c->View()->rect()).contains(m));
+        for (int y = int(m.top()) + 1; y < int(m.bottom()); ++y)
+            for (int x = int(m.left()) + 1; x < int(m.right()); ++x)
+                for (int i = 0; i < 3; ++i)
+                    ASSERT_NE(QColor(img.pixel(x, y)), c->PointColor(i)) << x << "," << y;
+    }
+    FrmGrafico->hide();
 }
