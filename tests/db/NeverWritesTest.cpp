@@ -123,7 +123,8 @@ TEST_F(NeverWritesTest, AnotherUserIsRefusedARWFileWhoseTriggersWouldRun)
     EXPECT_EQ(lector.SQLConnection.Execute("select id from datos")->FieldByName("ID").AsInteger(), 7);
     TDataModuleVeq muestra;
     muestra.SQLConnection.SetParamValue("User_Name", "intruso");
-    EXPECT_TRUE(muestra.Conectar(test::DeployFolder() + "/Datos"));
+    ASSERT_TRUE(muestra.Conectar(test::DeployFolder() + "/Datos"));
+    EXPECT_GT(muestra.SQLConnection.Execute("select count(*) from entidadmemorias")->Fields(0).AsInteger(), 100);
 }
 
 } // namespace
