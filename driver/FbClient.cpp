@@ -32,18 +32,39 @@ const char kFirebirdConf[] =
     "UdfAccess = None\n"
     "TracePlugin = \n";
 
-bool isOwnDir(const std::string& path)
+// A folder that only this user can change: no link, ours, nobody else may
+// write in it. Otherwise `why` says what is wrong with it.
+bool isOwnDir(const std::string& path, std::string& why)
 {
     struct stat st;
-    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid();
+    if (lstat(path.c_str(), &st) != 0)
+        why = std::strerror(errno);
+    else if (S_ISLNK(st.st_mode))
+        why = "it is a symbolic link";
+    else if (!S_ISDIR(st.st_mode))
+        why = "it is not a folder";
+    else if (st.st_uid != getuid())
+        why = "it belongs to another user (uid " + std::to_string(st.st_uid) + ")";
+    else if (st.st_mode & (S_IWGRP | S_IWOTH)) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%03o", unsigned(st.st_mode & 0777));
+        why = std::string("other users may write in it (mode ") + mode + ")";
+    } else
+        return true;
+    return false;
 }
 
-bool makeOwnDir(const std::string& path)
+bool makeOwnDir(const std::string& path, std::string& why)
 {
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        why = std::strerror(errno);
         return false;
-    return isOwnDir(path);
+    }
+    return isOwnDir(path, why);
 }
+
+// Why the engine's folder could not be had, for the error that follows.
+std::string runtimeFolderProblem;
 
 std::string readFile(const std::string& path)
 {
@@ -88,10 +109,16 @@ bool prepareEnvironment(std::string& error)
     const std::string base = RuntimeFolder();
     const std::string lock = base + "/lock";
     const std::string root = base + "/firebird";
-    if (base.empty() || !makeOwnDir(lock) || !makeOwnDir(root)) {
-        error = "cannot create the engine's folder " + (base.empty() ? std::string("(none)") : base);
+    if (base.empty()) {
+        error = "cannot create the engine's folder " + runtimeFolderProblem;
         return false;
     }
+    std::string why;
+    for (const std::string& folder : {lock, root})
+        if (!makeOwnDir(folder, why)) {
+            error = "cannot create the engine's folder " + folder + " (" + why + ")";
+            return false;
+        }
     if (!writeFileAtomically(root + "/firebird.conf", kFirebirdConf)) {
         error = "cannot write " + root + "/firebird.conf";
         return false;
@@ -108,13 +135,28 @@ bool prepareEnvironment(std::string& error)
 std::string RuntimeFolder()
 {
     static const std::string folder = [] {
-        std::string base;
+        std::string why;
         const char* xdg = getenv("XDG_RUNTIME_DIR");
-        if (xdg && *xdg && isOwnDir(xdg) && access(xdg, W_OK) == 0)
-            base = std::string(xdg) + "/veqviewer";
-        else
-            base = "/tmp/veqviewer-" + std::to_string(getuid());
-        return makeOwnDir(base) ? base : std::string();
+        if (xdg && *xdg && isOwnDir(xdg, why) && access(xdg, W_OK) == 0) {
+            const std::string base = std::string(xdg) + "/veqviewer";
+            if (makeOwnDir(base, why))
+                return base;
+        }
+        const char* tmpdir = getenv("TMPDIR");
+        const std::string tmp = tmpdir && *tmpdir ? tmpdir : "/tmp";
+        const std::string base = tmp + "/veqviewer-" + std::to_string(getuid());
+        if (makeOwnDir(base, why))
+            return base;
+        // Another user may have made that name first: a folder of our own under
+        // a name nobody can take ahead of us.
+        std::string unique = base + "-XXXXXX";
+        if (mkdtemp(unique.data())) {
+            std::fprintf(stderr, "VeqViewer: %s cannot be the engine's folder (%s); using %s\n", base.c_str(),
+                         why.c_str(), unique.c_str());
+            return unique;
+        }
+        runtimeFolderProblem = base + " (" + why + "), nor one of a unique name beside it (" + std::strerror(errno) + ")";
+        return std::string();
     }();
     return folder;
 }

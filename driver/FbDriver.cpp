@@ -1,5 +1,6 @@
 // The driver library: Firebird's object API behind the connection's driver interface.
 #include "driver/FbClient.h"
+#include "driver/FbHeader.h"
 #include "driver/FbStatus.h"
 #include "platform/sql/SQLDriver.h"
 
@@ -260,10 +261,16 @@ public:
     {
         fb::Status status(FMaster);
         // Database triggers (ON CONNECT ones write) are skipped; the engine
-        // allows that only to SYSDBA and the database's owner, so another user
-        // is attached again without it when refused.
+        // allows that only to SYSDBA and the database's owner. Anyone else
+        // would run them, which is harmless only on a file flagged read-only.
         IAttachment* att = attach(p, true, &status);
         if (status.failed() && fb::HasError(&status, isc_adm_task_denied)) {
+            std::string why;
+            if (!fb::FlaggedReadOnly(p.Database, why)) {
+                error.Kind = TDriverErrorKind::TriggersWouldRun;
+                error.Message = why;
+                return nullptr;
+            }
             status.init();
             att = attach(p, false, &status);
         }

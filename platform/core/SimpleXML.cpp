@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -184,9 +185,43 @@ QByteArray OpenElementAt(const QByteArray& b, int offset)
     return open.empty() ? QByteArray() : open.back();
 }
 
+// Where the tag that holds `offset` opens, when the document ends before the
+// tag's closing ">" (one inside a quoted value does not close it); -1 otherwise.
+int TagCutByTheEnd(const QByteArray& b, int offset)
+{
+    const int start = b.lastIndexOf('<', std::min(offset, int(b.size()) - 1));
+    if (start < 0)
+        return -1;
+    char quote = 0;
+    for (int i = start + 1; i < b.size(); ++i) {
+        const char c = b.at(i);
+        if (quote)
+            quote = c == quote ? 0 : quote;
+        else if (c == '"' || c == '\'')
+            quote = c;
+        else if (c == '>')
+            return -1;
+    }
+    return start;
+}
+
 [[noreturn]] void SyntaxError(const pugi::xml_parse_result& result, const QByteArray& b)
 {
     const int offset = int(result.offset);
+    // A document cut off inside a tag: say so rather than name what stands there.
+    // Comments, instructions and CDATA sections have messages of their own.
+    if (result.status != pugi::status_bad_pi && result.status != pugi::status_bad_comment
+        && result.status != pugi::status_bad_cdata && result.status != pugi::status_bad_doctype) {
+        const int tag = TagCutByTheEnd(b, offset);
+        if (tag >= 0) {
+            int end = StartsWith(b, tag, "</") ? tag + 2 : tag + 1;
+            while (end < b.size() && end - tag < 40 && !IsBlank(b.at(end)) && b.at(end) != '/' && b.at(end) != '>')
+                ++end;
+            ParseError(QStringLiteral("se esperaba la etiqueta \"%1\" terminada en \">\" y se encontró el final del documento")
+                           .arg(DecodeCp1252(b.mid(tag, end - tag))),
+                       tag);
+        }
+    }
     switch (result.status) {
     case pugi::status_unrecognized_tag:
         Expected(QStringLiteral("un nombre de elemento tras \"<\""), b, offset);

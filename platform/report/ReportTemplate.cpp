@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <cmath>
 #include <pugixml.hpp>
 
 namespace veq {
@@ -75,15 +76,19 @@ int IntAttr(const pugi::xml_node& n, const char* name, int fallback)
     return value;
 }
 
-double NumberAttr(const pugi::xml_node& n, const char* name, double fallback, double min)
+// A measure within [min, max]; "nan" and "inf" read as numbers but are none.
+double NumberAttr(const pugi::xml_node& n, const char* name, double fallback, double min, double max)
 {
     const QString v = Attr(n, name).trimmed();
     if (v.isEmpty())
         return fallback;
     bool ok = false;
     const double value = v.toDouble(&ok);
-    if (!ok || value < min)
-        throw TemplateFault{QStringLiteral("%1: \"%2\" no es una medida válida (%3)").arg(Where(n), v, Str(name))};
+    if (!ok || !std::isfinite(value) || value < min || value > max)
+        throw TemplateFault{QStringLiteral("%1: \"%2\" no es una medida válida (%3); debe estar entre %4 y %5")
+                                .arg(Where(n), v, Str(name))
+                                .arg(min)
+                                .arg(max)};
     return value;
 }
 
@@ -121,9 +126,10 @@ void ReadPage(const pugi::xml_node& n, TReportPageDef& page)
         page.Orientation = QPageLayout::Portrait;
     else
         throw TemplateFault{QStringLiteral("<page>: orientación desconocida \"%1\"").arg(Attr(n, "orientation"))};
-    page.MarginsMm = QMarginsF(NumberAttr(n, "left", 15, 0), NumberAttr(n, "top", 15, 0),
-                               NumberAttr(n, "right", 15, 0), NumberAttr(n, "bottom", 15, 0));
-    page.FontSize = NumberAttr(n, "font-size", 9, 4);
+    // Margins of at most 50 mm leave any page size room for the text.
+    page.MarginsMm = QMarginsF(NumberAttr(n, "left", 15, 0, 50), NumberAttr(n, "top", 15, 0, 50),
+                               NumberAttr(n, "right", 15, 0, 50), NumberAttr(n, "bottom", 15, 0, 50));
+    page.FontSize = NumberAttr(n, "font-size", 9, 4, 72);
 }
 
 TReportAlign Align(const pugi::xml_node& n)
@@ -173,14 +179,14 @@ void ReadDetail(const pugi::xml_node& n, TReportDetailDef& d)
     CheckChildren(n, {"column", "group", "totals"});
     d.Query = Required(n, "query");
     d.LevelField = Attr(n, "level").trimmed();
-    d.IndentMm = NumberAttr(n, "indent", 5, 0);
+    d.IndentMm = NumberAttr(n, "indent", 5, 0, 20);
     d.EmptyText = Attr(n, "empty");
     for (const pugi::xml_node& c : n.children("column")) {
         CheckAttributes(c, {"title", "field", "width", "align", "format", "indent"});
         TReportColumnDef col;
         col.Title = Attr(c, "title");
         col.Field = Required(c, "field");
-        col.Width = NumberAttr(c, "width", 0, 0);
+        col.Width = NumberAttr(c, "width", 0, 0, 100);
         col.Align = Align(c);
         col.Format = Format(c);
         col.Indent = YesNo(c, "indent");

@@ -17,6 +17,7 @@ enum class TDriverErrorKind {
     DatabaseFile,  // the file is missing, unreadable or not a database
     Credentials,   // user name or password refused
     Statement,     // prepare, execute or fetch failed
+    TriggersWouldRun, // the user may not skip database triggers on a file not flagged read-only
     Other,
 };
 

@@ -91,13 +91,40 @@ TEST_F(NeverWritesTest, UserTablesStayAsTheyWereAfterTheProgramsQueries)
     EXPECT_EQ(Rows(), before);
 }
 
-TEST_F(NeverWritesTest, AnotherUserConnectsWithTheTriggersTheEngineInsistsOn)
+TEST_F(NeverWritesTest, AnotherUserIsRefusedARWFileWhoseTriggersWouldRun)
 {
-    // The engine skips database triggers only for SYSDBA and the owner.
+    // The engine skips database triggers only for SYSDBA and the owner: for
+    // anyone else the connect trigger would write, so the file is not opened.
     TDataModuleVeq m;
-    m.SQLConnection.SetParamValue("User_Name", "lector");
-    ASSERT_TRUE(m.Conectar(ProgramFolder() + "Datos"));
-    EXPECT_TRUE(Rows().contains("LECTOR"));
+    m.SQLConnection.SetParamValue("User_Name", "intruso");
+    try {
+        m.Conectar(ProgramFolder() + "Datos");
+        ADD_FAILURE() << "a non-owner attached a read-write file";
+    } catch (const EDatabaseError& e) {
+        const QString expected = QString::fromUtf8(
+            "No se abre la base de datos %1 con el usuario intruso: el archivo no está marcado como de solo lectura, "
+            "y solo su dueño o SYSDBA pueden conectarse sin ejecutar los disparadores de la base, que podrían "
+            "escribir en ella.").arg(database);
+        EXPECT_EQ(e.Message(), expected);
+    }
+    EXPECT_FALSE(m.Conectado());
+    const QString rows = Rows();
+    EXPECT_FALSE(rows.contains("INTRUSO")) << rows.toStdString();
+    EXPECT_FALSE(rows.contains("QUIEN")) << rows.toStdString();
+
+    // A file flagged read-only cannot be written: it opens for that user,
+    // the deployment's sample database among them.
+    const QString soloLectura = test::BuildDatabase(
+        dir.filePath("Datos/Lectura.fdb"),
+        {"create table datos (id integer); insert into datos values (7); grant select on datos to public;"}, true);
+    TDataModuleVeq lector;
+    lector.SQLConnection.SetParamValue("User_Name", "intruso");
+    lector.SQLConnection.SetParamValue("Database", soloLectura);
+    EXPECT_EQ(lector.SQLConnection.Execute("select id from datos")->FieldByName("ID").AsInteger(), 7);
+    TDataModuleVeq muestra;
+    muestra.SQLConnection.SetParamValue("User_Name", "intruso");
+    ASSERT_TRUE(muestra.Conectar(test::DeployFolder() + "/Datos"));
+    EXPECT_GT(muestra.SQLConnection.Execute("select count(*) from entidadmemorias")->Fields(0).AsInteger(), 100);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
+#include <utility>
 
 using namespace veq;
 
@@ -179,6 +181,128 @@ TEST_F(SampleFiguresTest, BalancesBalanceAndTheYearsResultAgreesEverywhere)
                         + " and trim(nuevacta) = 'EDRK1' and concepto = 'Resultado del ejercicio'"), 1);
     }
     EXPECT_GT(companias, 130);
+}
+
+// Premiums written in a line, split into direct insurance and reinsurance
+// accepted, read the same in the statements (07), the accounts by line (10) and
+// the data by line (08).
+TEST_F(SampleFiguresTest, PremiumsOfALineAreOneFigureInEveryTable)
+{
+    struct Primas {
+        double Emitidas = 0, Directo = std::nan(""), Activo = std::nan("");
+    };
+    using Clave = std::pair<int, int>; // company, line
+    // The statements name a line by the start of its name in framos.
+    std::vector<std::pair<QString, int>> ramos;
+    for (auto rs = module->SQLConnection.Execute("select RAMO, NOMBRE from framos"); !rs->Eof(); rs->Next())
+        ramos.emplace_back(rs->FieldByName("NOMBRE").AsString(), rs->FieldByName("RAMO").AsInteger());
+    auto ramoDe = [&](const QString& nombre) {
+        for (const auto& [n, ramo] : ramos)
+            if (n == nombre || n.startsWith(nombre + ' '))
+                return ramo;
+        ADD_FAILURE() << "no line of business " << nombre.toStdString();
+        return -1;
+    };
+
+    // Accounts by line: each line's level-1 row, its premiums and their split below.
+    std::map<Clave, Primas> cuentas;
+    {
+        Clave clave{0, 0};
+        Primas* abiertas = nullptr;
+        for (auto rs = module->SQLConnection.Execute(
+                 "select ciaid, NIVEL, CONCEPTO, VALOR from cuentasramos order by ciaid, orden");
+             !rs->Eof(); rs->Next()) {
+            const int nivel = rs->FieldByName("NIVEL").AsInteger();
+            const QString concepto = rs->FieldByName("CONCEPTO").AsString();
+            const double valor = rs->FieldByName("VALOR").AsFloat();
+            if (nivel == 1) {
+                clave = {rs->Fields(0).AsInteger(), concepto == "RESULTADO DEL EJERCICIO" ? 0 : ramoDe(concepto)};
+                abiertas = nullptr;
+            } else if (nivel == 2) {
+                abiertas = concepto == "Primas emitidas" ? &cuentas[clave] : nullptr;
+                if (abiertas)
+                    abiertas->Emitidas = valor;
+            } else if (abiertas && concepto == "Seguro directo") {
+                abiertas->Directo = valor;
+            } else if (abiertas && concepto == "Reaseguro activo") {
+                abiertas->Activo = valor;
+            }
+        }
+    }
+    // Data by line: the same rows by line id.
+    std::map<Clave, Primas> datos;
+    {
+        Primas* abiertas = nullptr;
+        for (auto rs = module->SQLConnection.Execute(
+                 "select ciaid, ramoid, NIVEL, CONCEPTO, VALOR from ramos order by ciaid, ramoid, orden");
+             !rs->Eof(); rs->Next()) {
+            const int nivel = rs->FieldByName("NIVEL").AsInteger();
+            const QString concepto = rs->FieldByName("CONCEPTO").AsString();
+            const double valor = rs->FieldByName("VALOR").AsFloat();
+            if (nivel <= 2) {
+                abiertas = nivel == 2 && concepto == "Primas emitidas"
+                    ? &datos[{rs->Fields(0).AsInteger(), rs->Fields(1).AsInteger()}]
+                    : nullptr;
+                if (abiertas)
+                    abiertas->Emitidas = valor;
+            } else if (abiertas && concepto == "Seguro directo") {
+                abiertas->Directo = valor;
+            } else if (abiertas && concepto == "Reaseguro activo") {
+                abiertas->Activo = valor;
+            }
+        }
+    }
+    // Statements: the lines one level below the results' "Primas emitidas".
+    std::map<Clave, double> balance;
+    {
+        int nivelPrimas = 0;
+        for (auto rs = module->SQLConnection.Execute(
+                 "select ciaid, NIVEL, CONCEPTO, VALOR from balancesgral order by ciaid, orden");
+             !rs->Eof(); rs->Next()) {
+            const int nivel = rs->FieldByName("NIVEL").AsInteger();
+            const QString concepto = rs->FieldByName("CONCEPTO").AsString();
+            if (nivelPrimas && nivel == nivelPrimas + 1)
+                balance[{rs->Fields(0).AsInteger(), ramoDe(concepto)}] = rs->FieldByName("VALOR").AsFloat();
+            else
+                nivelPrimas = concepto == "Primas emitidas" ? nivel : 0;
+        }
+    }
+
+    int pares = 0, errores = 0;
+    auto explica = [](const Clave& c) { return std::to_string(c.first) + "/" + std::to_string(c.second); };
+    for (const auto& [clave, c] : cuentas) {
+        if (clave.second == 0)
+            continue;
+        const auto d = datos.find(clave);
+        if (d == datos.end()) {
+            ADD_FAILURE() << "accounts by line " << explica(clave) << " have no data by line";
+            continue;
+        }
+        ++pares;
+        const bool iguales = c.Emitidas == d->second.Emitidas && c.Directo == d->second.Directo
+            && c.Activo == d->second.Activo;
+        if (!iguales && ++errores <= 3)
+            ADD_FAILURE() << explica(clave) << " accounts by line " << c.Emitidas << " (" << c.Directo << " + "
+                          << c.Activo << "), data by line " << d->second.Emitidas << " (" << d->second.Directo
+                          << " + " << d->second.Activo << ")";
+    }
+    EXPECT_EQ(errores, 0);
+    EXPECT_GT(pares, 500);
+
+    int enBalance = 0;
+    errores = 0;
+    for (const auto& [clave, valor] : balance) {
+        ++enBalance;
+        const auto d = datos.find(clave);
+        const auto c = cuentas.find(clave);
+        const bool iguales = d != datos.end() && d->second.Emitidas == valor
+            && (c == cuentas.end() || c->second.Emitidas == valor);
+        if (!iguales && ++errores <= 3)
+            ADD_FAILURE() << explica(clave) << " statements " << valor << ", data by line "
+                          << (d == datos.end() ? std::nan("") : d->second.Emitidas);
+    }
+    EXPECT_EQ(errores, 0);
+    EXPECT_GT(enBalance, pares);
 }
 
 TEST_F(SampleFiguresTest, SignsAndRangesArePlausible)

@@ -139,6 +139,32 @@ TEST_F(ReportRun, TemplatesLeaveOutWhatTheScreensLeaveOut)
     EXPECT_TRUE(none.contains(QString::fromUtf8("No hay información del ramo seleccionado"))) << none.toStdString();
 }
 
+// A loose page of a long report says whose it is: the deployment's templates
+// over the sample database, whose statements run over several pages.
+TEST_F(ReportRun, EveryPageAfterTheFirstNamesTheCompany)
+{
+    data.SQLConnection.SetParamValue("Database", test::DeployFolder() + "/Datos/Data.fdb");
+    const QString compania =
+        data.SQLConnection.Execute("select ENTIDAD from entidadmemorias where ciaid = 1")->Fields(0).AsString().trimmed();
+    ASSERT_FALSE(compania.isEmpty());
+    const struct {
+        const char* file;
+        const char* title;
+    } cases[] = {{"07.rep", "Estados contables - Balance general"}, {"10.rep", "Cuentas por ramo"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QStringList pages = Run(Deployed(c.file), {1});
+        ASSERT_GE(pages.size(), 2);
+        for (int k = 1; k < pages.size(); ++k) {
+            const QString head = pages[k].trimmed().section('\n', 0, 0);
+            EXPECT_TRUE(head.startsWith(compania)) << "page " << k + 1 << ": " << head.toStdString();
+            EXPECT_TRUE(head.contains(QString::fromUtf8(c.title))) << "page " << k + 1 << ": " << head.toStdString();
+        }
+        // The first page names the company in its fields, not in a running line.
+        EXPECT_FALSE(pages[0].trimmed().startsWith(compania)) << pages[0].left(200).toStdString();
+    }
+}
+
 TEST_F(ReportRun, SameFilenameKeepsTheTemplateAndItsValuesAnotherDropsThem)
 {
     const QString file = Template("propio.rep", R"(<report title="Primera versión"><connection/>

@@ -105,6 +105,49 @@ TEST(ReportTemplate, BrokenTemplatesSayWhatIsWrong)
     }
 }
 
+TEST(ReportTemplate, MeasuresMustBeFiniteAndOfAPrintableSize)
+{
+    // Each measure in a column, the detail or the page, with the attribute the error names.
+    const auto page = [](const char* attribute) {
+        return QStringLiteral("<report><page %1/></report>").arg(QString::fromUtf8(attribute)).toUtf8();
+    };
+    const auto detail = [](const char* detailAttribute, const char* columnAttribute) {
+        return QStringLiteral("<report><query name='Q'>select 1</query><detail query='Q' %1><column field='A' %2/>"
+                              "</detail></report>")
+            .arg(QString::fromUtf8(detailAttribute), QString::fromUtf8(columnAttribute))
+            .toUtf8();
+    };
+    const struct {
+        QByteArray xml;
+        const char* attribute;
+    } refused[] = {
+        {page("font-size='nan'"), "font-size"},
+        {page("font-size='inf'"), "font-size"},
+        {page("font-size='100000'"), "font-size"},
+        {page("font-size='3'"), "font-size"},
+        {page("left='nan'"), "left"},
+        {page("top='-inf'"), "top"},
+        {page("right='1e308'"), "right"},
+        {page("bottom='1000'"), "bottom"},
+        {page("bottom='-1'"), "bottom"},
+        {detail("indent='inf'", ""), "indent"},
+        {detail("indent='500'", ""), "indent"},
+        {detail("", "width='nan'"), "width"},
+        {detail("", "width='infinity'"), "width"},
+        {detail("", "width='250'"), "width"},
+    };
+    for (const auto& c : refused) {
+        const QString message = ErrorOf(c.xml);
+        EXPECT_TRUE(message.contains("\"t.rep\"")) << c.xml.constData() << " -> " << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("(%1)").arg(c.attribute)))
+            << c.xml.constData() << " -> " << message.toStdString();
+    }
+    // The edges of each range are sizes a report may have.
+    for (const QByteArray& xml : {page("font-size='4' left='0' top='50' right='50' bottom='0'"), page("font-size='72'"),
+                                  detail("indent='20'", "width='100'"), detail("indent='0'", "width='0'")})
+        EXPECT_TRUE(ErrorOf(xml).isEmpty()) << xml.constData() << " -> " << ErrorOf(xml).toStdString();
+}
+
 TEST(ReportTemplate, MalformedXmlGivesTheLine)
 {
     EXPECT_TRUE(ErrorOf("<report>\n<param name='A'>\n</report>").contains(QString::fromUtf8("línea 3")));

@@ -294,6 +294,21 @@ TEST(LectorVeq, MalformedDocumentsRaiseParseErrors)
          "se esperaba una sección CDATA terminada en \"]]>\" y se encontró el final del documento (posición 12)"},
         {"<VeqBuilder><Aplicacion/><!x></VeqBuilder>",
          "se esperaba un nombre de elemento tras \"<\" y se encontró \"x>\" (posición 27)"},
+        // Cut off inside a tag: the document ends early.
+        {"<VeqBuilder><Aplic",
+         "se esperaba la etiqueta \"<Aplic\" terminada en \">\" y se encontró el final del documento (posición 12)"},
+        {"<VeqBuilder><Aplicacion PantallaBienvenida=\"1\"",
+         "se esperaba la etiqueta \"<Aplicacion\" terminada en \">\" y se encontró el final del documento (posición 12)"},
+        {"<VeqBuilder><Aplicacion PantallaBienvenida=\"1\"/",
+         "se esperaba la etiqueta \"<Aplicacion\" terminada en \">\" y se encontró el final del documento (posición 12)"},
+        {"<VeqBuilder><Aplicacion x=\"a > b\" PantallaBienvenida=\"1",
+         "se esperaba la etiqueta \"<Aplicacion\" terminada en \">\" y se encontró el final del documento (posición 12)"},
+        {"<VeqBuilder><Aplicacion PantallaBienvenida=",
+         "se esperaba la etiqueta \"<Aplicacion\" terminada en \">\" y se encontró el final del documento (posición 12)"},
+        {"<VeqBuilder><Aplicacion/></VeqBuil",
+         "se esperaba la etiqueta \"</VeqBuil\" terminada en \">\" y se encontró el final del documento (posición 25)"},
+        {"<VeqBuilder><",
+         "se esperaba la etiqueta \"<\" terminada en \">\" y se encontró el final del documento (posición 12)"},
     };
     for (const auto& c : cases) {
         TMemoriasVeq m;

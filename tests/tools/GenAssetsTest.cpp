@@ -37,15 +37,18 @@ TEST(GenAssets, TheStartPicturesTextsEndWellInsideThePicture)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.titulo);
         const QImage img = Inicio(1024, 640, QString::fromUtf8(c.titulo), QString::fromUtf8(c.linea));
-        // right of the shield, above the "click" line
-        const QRect texto(420, 0, 1024 - 420, 540);
+        const QRect columna = ColumnaInicio(1024, 640);
+        // the whole picture's width from the shield on, above the "click" line
+        const QRect texto(columna.left() - 20, 0, 1024 - (columna.left() - 20), 540);
         const QRect titulo = Ink(img, texto, Qt::white, 4);
         const QRect linea = Ink(img, texto, QColor(0xF0, 0xE0, 0xB0));
         ASSERT_FALSE(titulo.isEmpty());
         ASSERT_FALSE(linea.isEmpty());
-        // a text cut at its box would run up to the box's edge
-        EXPECT_LT(titulo.right(), 1024 * 95 / 100);
-        EXPECT_LT(linea.right(), 1024 * 95 / 100);
+        // a text cut at its column would run up to the column's edge
+        for (const QRect& ink : {titulo, linea}) {
+            EXPECT_GE(ink.left(), columna.left());
+            EXPECT_LT(ink.right(), columna.right() - 1) << "cut at the column's edge";
+        }
         EXPECT_LT(titulo.bottom(), linea.top());
     }
 }

@@ -89,6 +89,13 @@ QImage Fondo(int w, int h)
     return img;
 }
 
+QRect ColumnaInicio(int w, int h)
+{
+    // Up to a margin of 6 % of the width.
+    const int left = int(w * 0.08 + h * 0.5), right = int(w * 0.94);
+    return QRect(left, 0, right - left, h);
+}
+
 QImage Inicio(int w, int h, const QString& linea1, const QString& linea2)
 {
     QImage img(w, h, QImage::Format_RGB32);
@@ -99,8 +106,8 @@ QImage Inicio(int w, int h, const QString& linea1, const QString& linea2)
     g.setColorAt(1, kAzul);
     p.fillRect(img.rect(), g);
     Escudo(p, QRectF(w * 0.08, h * 0.25, h * 0.42, h * 0.5), QColor(255, 255, 255, 210), kDorado);
-    // Text column right of the shield, up to a margin of 6 % of the width.
-    const int left = int(w * 0.08 + h * 0.5), right = int(w * 0.94);
+    const QRect columna = ColumnaInicio(w, h);
+    const int left = columna.left(), right = columna.left() + columna.width();
     const int flags = Qt::AlignLeft | Qt::TextWordWrap;
     p.setPen(Qt::white);
     TextoAjustado(p, QRect(left, int(h * 0.22), right - left, int(h * 0.28)), flags | Qt::AlignBottom, linea1,

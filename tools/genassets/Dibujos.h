@@ -19,6 +19,8 @@ void TextoAjustado(QPainter& p, const QRect& box, int flags, const QString& text
 QImage Fondo(int w, int h);
 // A start picture: the regulator's shield, a title and a line below it.
 QImage Inicio(int w, int h, const QString& linea1, const QString& linea2);
+// The column of a start picture that its texts are fitted into, right of the shield.
+QRect ColumnaInicio(int w, int h);
 QImage Glifo(int s);
 QImage Cabecera(int w, int h);
 

@@ -180,6 +180,7 @@ struct Row {
     bool Memo = false;
     long long Valor = 0;
     std::string Cuenta;
+    int Ramo = 0; // a row of one line of business
     std::vector<size_t> Hijos;
     bool Has(char mark) const { return Marcas.find(mark) != std::string::npos; }
 };
@@ -217,6 +218,7 @@ std::vector<Row> balanceRows(const Company& c)
                 line.Nivel = s.Nivel + 1;
                 line.Concepto = l.Name;
                 line.Peso = l.Share;
+                line.Ramo = l.Ramo;
                 rows.push_back(line);
             }
     }
@@ -291,6 +293,14 @@ private:
         row.Valor = total;
         if (row.Hijos.empty())
             return;
+        if (row.Concepto == "Primas emitidas" && FRows[row.Hijos[0]].Ramo) {
+            // Each line's own premiums, the ones its other tables show.
+            for (size_t h : row.Hijos)
+                for (const LineShare& l : FCompany.Lines)
+                    if (l.Ramo == FRows[h].Ramo)
+                        FRows[h].Valor = l.Primas;
+            return;
+        }
         std::vector<double> peso;
         std::vector<long long> valor(row.Hijos.size(), 0);
         long long rest = total;
@@ -334,6 +344,31 @@ private:
 
 long long Share(double total, double lo, double hi, Rng& r) { return Pesos(total * r.real(lo, hi)); }
 
+// The company's premiums by the share of each line it writes, the largest line
+// taking what rounding leaves, so that the lines add up to the total.
+void linePremiums(Company& c, long long total, Rng& r)
+{
+    LineShare* largest = nullptr;
+    long long given = 0;
+    for (LineShare& l : c.Lines) {
+        if (l.Share == 0)
+            continue;
+        l.Primas = Pesos(double(total) * l.Share);
+        given += l.Primas;
+        if (!largest || l.Share > largest->Share)
+            largest = &l;
+    }
+    if (largest)
+        largest->Primas += total - given;
+    for (LineShare& l : c.Lines) {
+        // Reinsurers accept only; direct insurers accept a little now and then.
+        if (c.Kind == 1)
+            l.Aceptadas = l.Primas;
+        else if (l.Share > 0 && r.chance(30))
+            l.Aceptadas = Pesos(double(l.Primas) * r.real(0.02, 0.1));
+    }
+}
+
 // The year of one company: its balance settled from a few figures.
 Balance settle(Company& c, Rng& r)
 {
@@ -351,6 +386,7 @@ Balance settle(Company& c, Rng& r)
     const double cesion = c.Kind == 1 ? r.real(0.03, 0.15) : c.Kind == 2 ? r.real(0.01, 0.05) : r.real(0.05, 0.25);
     const double siniestralidad = c.Kind == 2 ? r.real(0.55, 0.75) : c.Life ? r.real(0.3, 0.55) : r.real(0.42, 0.66);
     m["Primas emitidas"] = Pesos(primas);
+    linePremiums(c, m["Primas emitidas"], r);
     m["Primas cedidas en reaseguro"] = -Pesos(primas * cesion);
     m["Variación de riesgos en curso"] = -Share(primas, 0.01, 0.07, r);
     const long long pagados = -Pesos(primas * siniestralidad * r.real(0.85, 1.0));
@@ -481,9 +517,9 @@ void writeAccountsByLine(Table& t, const Company& c, Rng& r)
         if (l.Share == 0 || lines == 6)
             continue;
         ++lines;
-        const double base = primas * l.Share;
-        // Reinsurers accept only; direct insurers accept a little now and then.
-        const double activo = c.Kind == 1 ? 1 : (r.chance(30) ? r.real(0.02, 0.1) : 0);
+        const double base = double(l.Primas);
+        // What is accepted, and what it costs, follows the line's premiums.
+        const double activo = l.Primas ? double(l.Aceptadas) / double(l.Primas) : 0;
         const size_t head = rows.size();
         rows.push_back({1, l.Name, 0});
         auto split = [&](const char* concepto, double total) {
@@ -493,7 +529,9 @@ void writeAccountsByLine(Table& t, const Company& c, Rng& r)
             rows.push_back({3, "Seguro directo", sd});
             rows.push_back({3, "Reaseguro activo", ra});
         };
-        split("Primas emitidas", base);
+        rows.push_back({2, "Primas emitidas", l.Primas});
+        rows.push_back({3, "Seguro directo", l.Primas - l.Aceptadas});
+        rows.push_back({3, "Reaseguro activo", l.Aceptadas});
         rows.push_back({2, "Primas cedidas", -Pesos(base * cesion * r.real(0.7, 1.3))});
         split("Siniestros pagados", -base * siniestros * r.real(0.75, 1.25));
         split("Siniestros pendientes", -base * pendientes * r.real(0.5, 1.5));

@@ -49,6 +49,10 @@ struct LineShare {
     int Ramo;           // framos id
     std::string Name;   // as the statements name it
     double Share;       // of the company's premiums, 0 when it does not write it
+    // The year's premiums written in the line and, of them, reinsurance accepted:
+    // one figure for the statements, the accounts by line and the data by line.
+    long long Primas = 0;
+    long long Aceptadas = 0;
 };
 
 struct Company {

@@ -46,11 +46,13 @@ const Concept kConcepts[] = {
     {1, "Otros ingresos y egresos", -0.01, 0.01},
 };
 constexpr int kCount = int(sizeof kConcepts / sizeof kConcepts[0]);
+constexpr int kPrimasDirecto = 2; // premiums written: direct, then accepted
 
 // The lines the company writes, then a few small ones of its own kind.
 struct Written {
     int Ramo;
     double Primas;
+    long long Aceptadas; // of the premiums; -1: drawn here, for a small line
     bool Minor; // a small line beside the company's own
     bool operator<(const Written& o) const { return Ramo < o.Ramo; }
 };
@@ -61,15 +63,15 @@ std::vector<Written> linesOf(const Company& c, Rng& r)
     std::vector<Written> out;
     for (const LineShare& l : c.Lines)
         if (l.Share > 0)
-            out.push_back({l.Ramo, primas * l.Share, false});
+            out.push_back({l.Ramo, double(l.Primas), l.Aceptadas, false});
     const std::vector<int> extra = c.Kind == 2 ? std::vector<int>{}
         : c.Life ? std::vector<int>{11, 12, 14} : std::vector<int>{6, 8, 12};
     for (int ramo : extra)
         if (r.chance(30))
-            out.push_back({ramo, primas * r.real(0.005, 0.03), true});
+            out.push_back({ramo, primas * r.real(0.005, 0.03), -1, true});
     // Hail: written by reinsurers and some insurers, no movement this year.
     if (c.Kind == 1 || (c.Kind == 0 && !c.Life && r.chance(30)))
-        out.push_back({15, 0, true});
+        out.push_back({15, 0, -1, true});
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -101,7 +103,12 @@ void WriteLines(FILE* out, const std::vector<Company>& companies)
                     if (kConcepts[i].Lo == 0 && kConcepts[i].Hi == 0)
                         continue;
                     // What is ceded, and recovered, follows the company's reinsurance.
-                    if (text == "Primas cedidas en reaseguro")
+                    // A line of the company's own has its premiums already.
+                    if (i == kPrimasDirecto && w.Aceptadas >= 0)
+                        valor[size_t(i)] = Pesos(primas) - w.Aceptadas;
+                    else if (i == kPrimasDirecto + 1 && w.Aceptadas >= 0)
+                        valor[size_t(i)] = w.Aceptadas;
+                    else if (text == "Primas cedidas en reaseguro")
                         valor[size_t(i)] = -Pesos(primas * cesion * r.real(0.7, 1.3));
                     else if (text == "Siniestros recuperados")
                         valor[size_t(i)] = Pesos(-double(pagados) * cesion * r.real(0.6, 1.1));
