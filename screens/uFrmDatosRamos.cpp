@@ -13,8 +13,7 @@
 #include "screens/uReporteDirecto.h"
 #include "screens/uVentanaGrafico.h"
 #include "screens/uVistaConceptos.h"
-#include "shell/uDataModule.h"
-#include "shell/uFrmMain.h"
+#include "screens/uAnfitrion.h"
 
 #include <QAction>
 #include <QCursor>
@@ -93,8 +92,7 @@ TFrmDatosRamos::TFrmDatosRamos(QWidget* parent)
     JvOutlookSplitter1 = new veq::TJvOutlookSplitter(Cuerpo());
     JvOutlookSplitter1->setObjectName(QStringLiteral("JvOutlookSplitter1"));
     JvOutlookSplitter1->SetControl(JvOutlookBar1);
-    if (FrmMain)
-        JvOutlookSplitter1->SetStyleManager(FrmMain->JvNavPaneStyleManager);
+    JvOutlookSplitter1->SetStyleManager(Anfitrion().EstiloPanel());
     fila->addWidget(JvOutlookSplitter1);
 
     auto* vista = new QWidget(Cuerpo());
@@ -164,7 +162,7 @@ void TFrmDatosRamos::MostrarDatos(int32_t CiaId)
 {
     FCiaId = CiaId;
     std::unique_ptr<veq::TSQLResultSet> ramos =
-        DataModuleVeq->SQLConnection.Execute(QStringLiteral("select ramo, nombre from framos order by ramo"));
+        Conexion().Execute(QStringLiteral("select ramo, nombre from framos order by ramo"));
     if (ramos->Eof()) {
         veq::MessageDlg(QStringLiteral("No hay información de los ramos para la aplicación"), veq::TMsgDlgType::mtError,
                         veq::mbOK);
@@ -191,7 +189,7 @@ void TFrmDatosRamos::MostrarDatos(int32_t CiaId)
 
 double TFrmDatosRamos::TotalRamo(int32_t CiaId, int32_t RamoId)
 {
-    std::unique_ptr<veq::TSQLResultSet> suma = DataModuleVeq->SQLConnection.Execute(
+    std::unique_ptr<veq::TSQLResultSet> suma = Conexion().Execute(
         QStringLiteral("select sum(valor) from ramos where ciaid= ") + QString::number(CiaId)
         + QStringLiteral(" and ramoid= ") + QString::number(RamoId));
     return suma->FieldByName(QStringLiteral("SUM")).AsFloat();
@@ -209,7 +207,7 @@ void TFrmDatosRamos::RamoClick(QObject* Sender)
 void TFrmDatosRamos::MostrarRamo(int32_t RamoId)
 {
     AjustarColumnas();
-    std::unique_ptr<veq::TSQLResultSet> filas = DataModuleVeq->SQLConnection.Execute(
+    std::unique_ptr<veq::TSQLResultSet> filas = Conexion().Execute(
         QStringLiteral("select ORDEN, NIVEL, CONCEPTO, VALOR from  ramos where ciaid= ") + QString::number(FCiaId)
         + QStringLiteral(" and ramoid= ") + QString::number(RamoId) + QStringLiteral(" order by orden"));
     if (filas->Eof())

@@ -4,7 +4,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/JvGradient.h"
-#include "shell/uFrmMain.h"
+#include "screens/uAnfitrion.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -16,12 +16,7 @@
 
 QString CaptionSinTituloBase()
 {
-    if (!FrmMain)
-        return QString();
-    QString caption = FrmMain->windowTitle();
-    if (!FrmMain->FTituloOriginal.isEmpty())
-        caption.remove(FrmMain->FTituloOriginal, Qt::CaseSensitive);
-    return caption;
+    return Anfitrion().CaptionSinTituloBase();
 }
 
 QString NombreCompaniaActiva()

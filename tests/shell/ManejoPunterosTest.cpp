@@ -1,4 +1,4 @@
-#include "shell/uManejoPunteros.h"
+#include "screens/uManejoPunteros.h"
 
 #include <gtest/gtest.h>
 
