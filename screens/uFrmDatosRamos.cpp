@@ -161,6 +161,7 @@ void TFrmDatosRamos::AjustarColumnas() { AjustarColumnasValores(lvValores); }
 void TFrmDatosRamos::MostrarDatos(int32_t CiaId)
 {
     FCiaId = CiaId;
+    FCompania = CaptionSinTituloBase();
     std::unique_ptr<veq::TSQLResultSet> ramos =
         Conexion().Execute(QStringLiteral("select ramo, nombre from framos order by ramo"));
     if (ramos->Eof()) {
@@ -263,7 +264,7 @@ void TFrmDatosRamos::Graficar(TFrmVentanaGrafico* ventana)
     // the same caption for the pie and the bars
     if (QTreeWidgetItem* nodo = tvConcetos->Selected())
         ventana->MostrarConcepto(QStringLiteral("RAMOS - ") + FRamo + QStringLiteral(" - (") + nodo->text(0) + QLatin1Char(')'),
-                                 JvGradient, nodo, Valor);
+                                 NombreCompania(FCompania), JvGradient, nodo, Valor);
 }
 
 void TFrmDatosRamos::SpeedButtonClick()
@@ -274,7 +275,7 @@ void TFrmDatosRamos::SpeedButtonClick()
     copia->JvGradient->SetEndColor(JvGradient->EndColor());
     copia->FTitulo = FTitulo;
     copia->JvgLabel1->setText(JvgLabel1->text());
-    copia->setWindowTitle(copia->windowTitle() + CaptionSinTituloBase());
+    copia->setWindowTitle(copia->windowTitle() + FCompania);
     // a sizeable window of its own, above the others, centred on the desktop
     copia->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     if (QScreen* pantalla = QGuiApplication::primaryScreen())
@@ -282,6 +283,7 @@ void TFrmDatosRamos::SpeedButtonClick()
     copia->StatusBar1->setVisible(true);
     copia->Show();
     copia->MostrarDatos(FCiaId);
+    copia->FCompania = FCompania; // this screen's company, also after another was selected
     copia->AjustarColumnas();
 }
 

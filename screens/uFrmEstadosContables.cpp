@@ -147,8 +147,8 @@ void TFrmEstadosContables::Graficar1Click()
     QTreeWidgetItem* nodo = tvConcetos->Selected();
     if (!nodo)
         return;
-    FrmGrafico->MostrarConcepto(QStringLiteral("ESTADOS CONTABLES (") + nodo->text(0) + QLatin1Char(')'), JvGradient,
-                                nodo, ValorConcepto);
+    FrmGrafico->MostrarConcepto(QStringLiteral("ESTADOS CONTABLES (") + nodo->text(0) + QLatin1Char(')'),
+                                NombreCompaniaActiva(), JvGradient, nodo, ValorConcepto);
 }
 
 void TFrmEstadosContables::Grficodebarras1Click()
@@ -158,7 +158,7 @@ void TFrmEstadosContables::Grficodebarras1Click()
         return;
     const QString caption = (FEsBalance ? QStringLiteral("ESTADOS CONTABLES (") : QStringLiteral("CUENTAS POR RAMO ("))
         + nodo->text(0) + QLatin1Char(')');
-    FrmGraficoBarras->MostrarConcepto(caption, JvGradient, nodo, ValorConcepto);
+    FrmGraficoBarras->MostrarConcepto(caption, NombreCompaniaActiva(), JvGradient, nodo, ValorConcepto);
 }
 
 void TFrmEstadosContables::SpeedButton2Click() { Anfitrion().ImprimirReporte(FEsBalance ? 7 : 10); }
