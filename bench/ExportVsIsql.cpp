@@ -10,6 +10,7 @@
 #include "platform/ui/JvFilenameEdit.h"
 #include "screens/uFrmExportar.h"
 #include "shell/uDataModule.h"
+#include "tests/common/AnfitrionPrueba.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -73,6 +74,7 @@ int main(int argc, char** argv)
     DataModuleVeq = new TDataModuleVeq;
     DataModuleVeq->SQLConnection.SetParamValue(QStringLiteral("Database"), db);
     DataModuleVeq->SQLConnection.Open(); // also sets the engine's environment, which isql-fb inherits
+    TAnfitrionPrueba anfitrion;
 
     TFrmExportar screen;
     screen.FCiaId = 1;

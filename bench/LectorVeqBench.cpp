@@ -2,7 +2,7 @@
 // tree as deep as the reader takes: time grows with the document, not its square.
 #include "platform/core/SimpleXML.h"
 #include "shell/uLectorVeq.h"
-#include "shell/uManejoPunteros.h"
+#include "screens/uManejoPunteros.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,9 +36,7 @@ void Leer(benchmark::State& state, const QByteArray& bytes)
         doc.LoadFromBytes(bytes);
         TMemoriasVeq m;
         LeerDocumentoVeq(doc, m);
-        if (m.Menu)
-            LiberarMenu(m.Menu);
-        LiberarAcciones(m.Acciones);
+        LiberarMemorias(m);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }

@@ -15,6 +15,7 @@
 #include "screens/uFrmEstadosContables.h"
 #include "screens/uFrmIndicadores.h"
 #include "shell/uDataModule.h"
+#include "tests/common/AnfitrionPrueba.h"
 #include "tools/mkdb/MkDb.h"
 
 #include <QElapsedTimer>
@@ -27,8 +28,6 @@
 namespace {
 
 constexpr int kRepeticiones = 9;
-
-veq::TSQLConnection& Conexion() { return DataModuleVeq->SQLConnection; }
 
 int Entero(const QString& sql)
 {
@@ -129,6 +128,7 @@ int main(int argc, char** argv)
     veq::MessageRecorder mensajes; // a refusal is counted, never waited on
     DataModuleVeq = new TDataModuleVeq;
     DataModuleVeq->Conectar(QStringLiteral(VEQ_DEPLOY_DIR "/Datos"));
+    TAnfitrionPrueba anfitrion;
 
     const int cia = Entero(QStringLiteral(
         "select first 1 ciaid from (select ciaid from balancesgral union all select ciaid from cuentasramos"

@@ -1,6 +1,6 @@
 #include "components/AdvGroupBox.h"
 
-#include "components/ImageList.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Colors.h"
 

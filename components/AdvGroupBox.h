@@ -4,7 +4,7 @@
 // whatever Qt style the program runs, the way the box looks on the classic
 // Windows desktop: the caption at x 8 on the box colour, cut into a two-tone
 // frame whose top line lies at half the caption's height.
-#include "components/ImageList.h"
+#include "platform/ui/ImageList.h"
 #include "components/StoreChanged.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "components/dxButton.h"
 
 #include "components/FormModalResult.h"
-#include "components/ImageList.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Application.h"
 
 #include <QAction>

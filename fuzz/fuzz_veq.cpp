@@ -2,7 +2,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/SimpleXML.h"
 #include "shell/uLectorVeq.h"
-#include "shell/uManejoPunteros.h"
+#include "screens/uManejoPunteros.h"
 
 #include <QByteArray>
 #include <cstdint>
@@ -22,11 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             e.Message().isEmpty())
             std::abort();
     }
-    if (m.Menu)
-        LiberarMenu(m.Menu);
-    LiberarAcciones(m.Acciones);
-    LiberarCategorias(m.Categorias);
-    if (m.Organigrama)
-        LiberarOrganigrama(m.Organigrama);
+    LiberarMemorias(m);
     return 0;
 }

@@ -4,13 +4,13 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Trim.h"
 #include "platform/sql/FieldText.h"
+#include "platform/ui/Actualizacion.h"
 #include "platform/ui/Anchors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/JvGradient.h"
 #include "screens/uFrmDocWordsInt.h"
-#include "shell/uDataModule.h"
-#include "shell/uFrmMain.h"
+#include "screens/uAnfitrion.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -50,16 +50,6 @@ QString TextoFecha(const QString& texto)
         return QString();
     return texto;
 }
-
-// Drawing of a widget suspended while alive.
-class TActualizacion {
-public:
-    explicit TActualizacion(QWidget* w) : FWidget(w) { w->setUpdatesEnabled(false); }
-    ~TActualizacion() { FWidget->setUpdatesEnabled(true); }
-
-private:
-    QWidget* FWidget;
-};
 
 } // namespace
 
@@ -147,7 +137,7 @@ QString TFrmCirculares::Sentencia()
 
     QString condicion;
     {
-        auto documentos = DataModuleVeq->SQLConnection.Execute(
+        auto documentos = Conexion().Execute(
             QStringLiteral("select documento from documentos where CONTENIDO like ") + patron
             + QStringLiteral(" order by documento"));
         bool conTermino = false;
@@ -174,8 +164,8 @@ void TFrmCirculares::dxButtonBuscarClick() { Listar(Sentencia()); }
 
 void TFrmCirculares::Listar(const QString& Sentencia)
 {
-    auto filas = DataModuleVeq->SQLConnection.Execute(Sentencia);
-    TActualizacion bracket(lvCirculares);
+    auto filas = Conexion().Execute(Sentencia);
+    veq::TActualizacion bracket(lvCirculares);
     lvCirculares->clear();
     QList<QTreeWidgetItem*> items;
     for (; !filas->Eof(); filas->Next()) {
@@ -248,4 +238,4 @@ bool TFrmCirculares::eventFilter(QObject* watched, QEvent* event)
     return TFrmMarco::eventFilter(watched, event);
 }
 
-void TFrmCirculares::SpeedButton2Click() { FrmMain->ImprimirReporte(4); }
+void TFrmCirculares::SpeedButton2Click() { Anfitrion().ImprimirReporte(4); }

@@ -3,8 +3,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StaticText.h"
-#include "shell/uDataModule.h"
-#include "shell/uFrmMain.h"
+#include "screens/uAnfitrion.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -113,7 +112,7 @@ bool TFrmDatosGenerales::eventFilter(QObject* watched, QEvent* event)
 void TFrmDatosGenerales::MostrarDatos(int32_t CiaId)
 {
     const QString N = QString::number(CiaId);
-    veq::TSQLConnection& conexion = DataModuleVeq->SQLConnection;
+    veq::TSQLConnection& conexion = Conexion();
     std::unique_ptr<veq::TSQLResultSet> datos;
     bool representante = false;
     {
@@ -168,4 +167,4 @@ void TFrmDatosGenerales::MostrarDatos(int32_t CiaId)
     Show();
 }
 
-void TFrmDatosGenerales::SpeedButton2Click() { FrmMain->ImprimirReporte(6); }
+void TFrmDatosGenerales::SpeedButton2Click() { Anfitrion().ImprimirReporte(6); }

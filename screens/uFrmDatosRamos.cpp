@@ -13,8 +13,7 @@
 #include "screens/uReporteDirecto.h"
 #include "screens/uVentanaGrafico.h"
 #include "screens/uVistaConceptos.h"
-#include "shell/uDataModule.h"
-#include "shell/uFrmMain.h"
+#include "screens/uAnfitrion.h"
 
 #include <QAction>
 #include <QCursor>
@@ -93,8 +92,7 @@ TFrmDatosRamos::TFrmDatosRamos(QWidget* parent)
     JvOutlookSplitter1 = new veq::TJvOutlookSplitter(Cuerpo());
     JvOutlookSplitter1->setObjectName(QStringLiteral("JvOutlookSplitter1"));
     JvOutlookSplitter1->SetControl(JvOutlookBar1);
-    if (FrmMain)
-        JvOutlookSplitter1->SetStyleManager(FrmMain->JvNavPaneStyleManager);
+    JvOutlookSplitter1->SetStyleManager(Anfitrion().EstiloPanel());
     fila->addWidget(JvOutlookSplitter1);
 
     auto* vista = new QWidget(Cuerpo());
@@ -148,8 +146,9 @@ void TFrmDatosRamos::AjustarColumnas() { AjustarColumnasValores(lvValores); }
 void TFrmDatosRamos::MostrarDatos(int32_t CiaId)
 {
     FCiaId = CiaId;
+    FCompania = CaptionSinTituloBase();
     std::unique_ptr<veq::TSQLResultSet> ramos =
-        DataModuleVeq->SQLConnection.Execute(QStringLiteral("select ramo, nombre from framos order by ramo"));
+        Conexion().Execute(QStringLiteral("select ramo, nombre from framos order by ramo"));
     if (ramos->Eof()) {
         veq::MessageDlg(QStringLiteral("No hay información de los ramos para la aplicación"), veq::TMsgDlgType::mtError,
                         veq::mbOK);
@@ -176,7 +175,7 @@ void TFrmDatosRamos::MostrarDatos(int32_t CiaId)
 
 double TFrmDatosRamos::TotalRamo(int32_t CiaId, int32_t RamoId)
 {
-    std::unique_ptr<veq::TSQLResultSet> suma = DataModuleVeq->SQLConnection.Execute(
+    std::unique_ptr<veq::TSQLResultSet> suma = Conexion().Execute(
         QStringLiteral("select sum(valor) from ramos where ciaid= ") + QString::number(CiaId)
         + QStringLiteral(" and ramoid= ") + QString::number(RamoId));
     return suma->FieldByName(QStringLiteral("SUM")).AsFloat();
@@ -194,7 +193,7 @@ void TFrmDatosRamos::RamoClick(QObject* Sender)
 void TFrmDatosRamos::MostrarRamo(int32_t RamoId)
 {
     AjustarColumnas();
-    std::unique_ptr<veq::TSQLResultSet> filas = DataModuleVeq->SQLConnection.Execute(
+    std::unique_ptr<veq::TSQLResultSet> filas = Conexion().Execute(
         QStringLiteral("select ORDEN, NIVEL, CONCEPTO, VALOR from  ramos where ciaid= ") + QString::number(FCiaId)
         + QStringLiteral(" and ramoid= ") + QString::number(RamoId) + QStringLiteral(" order by orden"));
     if (filas->Eof())
@@ -250,7 +249,7 @@ void TFrmDatosRamos::Graficar(TFrmVentanaGrafico* ventana)
     // the same caption for the pie and the bars
     if (QTreeWidgetItem* nodo = tvConcetos->Selected())
         ventana->MostrarConcepto(QStringLiteral("RAMOS - ") + FRamo + QStringLiteral(" - (") + nodo->text(0) + QLatin1Char(')'),
-                                 JvGradient, nodo, Valor);
+                                 NombreCompania(FCompania), JvGradient, nodo, Valor);
 }
 
 void TFrmDatosRamos::SpeedButtonClick()
@@ -261,7 +260,7 @@ void TFrmDatosRamos::SpeedButtonClick()
     copia->JvGradient->SetEndColor(JvGradient->EndColor());
     copia->FTitulo = FTitulo;
     copia->JvgLabel1->setText(JvgLabel1->text());
-    copia->setWindowTitle(copia->windowTitle() + CaptionSinTituloBase());
+    copia->setWindowTitle(copia->windowTitle() + FCompania);
     // a sizeable window of its own, above the others, centred on the desktop
     copia->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     if (QScreen* pantalla = QGuiApplication::primaryScreen())
@@ -269,6 +268,7 @@ void TFrmDatosRamos::SpeedButtonClick()
     copia->StatusBar1->setVisible(true);
     copia->Show();
     copia->MostrarDatos(FCiaId);
+    copia->FCompania = FCompania; // this screen's company, also after another was selected
     copia->AjustarColumnas();
 }
 

@@ -9,8 +9,7 @@
 #include "screens/uArbolNiveles.h"
 #include "screens/uFrmGrafico.h"
 #include "screens/uFrmGraficoBarras.h"
-#include "shell/uDataModule.h"
-#include "shell/uFrmMain.h"
+#include "screens/uAnfitrion.h"
 
 #include <QAction>
 #include <QLabel>
@@ -70,7 +69,7 @@ void TFrmEstadosContables::MostrarDatos(int32_t CiaId, bool EsBalance)
     const QString tabla = EsBalance ? QStringLiteral("balancesgral") : QStringLiteral("cuentasramos");
     const QString sql = QStringLiteral("select NUEVACTA, ORDEN, NIVEL, CONCEPTO, VALOR from  ") + tabla
         + QStringLiteral(" where ciaid= ") + QString::number(CiaId) + QStringLiteral(" order by orden");
-    std::unique_ptr<veq::TSQLResultSet> filas = DataModuleVeq->SQLConnection.Execute(sql);
+    std::unique_ptr<veq::TSQLResultSet> filas = Conexion().Execute(sql);
     FCiaId = CiaId;
     if (filas->Eof()) {
         veq::MessageDlg(EsBalance ? QStringLiteral("La compañía seleccionada no contiene información de sus estados contables")
@@ -107,7 +106,7 @@ void TFrmEstadosContables::CargarTotales(QTreeWidgetItem* Nodo)
 {
     const QString sql = QStringLiteral("select CUENTA as NUEVACTA, ORDEN, NIVEL, CONCEPTO, VALOR  from totales where ciaid= ")
         + QString::number(FCiaId) + QStringLiteral(" order by orden");
-    std::unique_ptr<veq::TSQLResultSet> filas = DataModuleVeq->SQLConnection.Execute(sql);
+    std::unique_ptr<veq::TSQLResultSet> filas = Conexion().Execute(sql);
     // Rows read from totales are never expanded themselves: an "EDRK1" among
     // them would call for the same totals inside their own expansion, forever.
     ::CargarNivel(Parametros(nullptr), Nodo, *filas);
@@ -148,8 +147,8 @@ void TFrmEstadosContables::Graficar1Click()
     QTreeWidgetItem* nodo = tvConcetos->Selected();
     if (!nodo)
         return;
-    FrmGrafico->MostrarConcepto(QStringLiteral("ESTADOS CONTABLES (") + nodo->text(0) + QLatin1Char(')'), JvGradient,
-                                nodo, ValorConcepto);
+    FrmGrafico->MostrarConcepto(QStringLiteral("ESTADOS CONTABLES (") + nodo->text(0) + QLatin1Char(')'),
+                                NombreCompaniaActiva(), JvGradient, nodo, ValorConcepto);
 }
 
 void TFrmEstadosContables::Grficodebarras1Click()
@@ -159,7 +158,7 @@ void TFrmEstadosContables::Grficodebarras1Click()
         return;
     const QString caption = (FEsBalance ? QStringLiteral("ESTADOS CONTABLES (") : QStringLiteral("CUENTAS POR RAMO ("))
         + nodo->text(0) + QLatin1Char(')');
-    FrmGraficoBarras->MostrarConcepto(caption, JvGradient, nodo, ValorConcepto);
+    FrmGraficoBarras->MostrarConcepto(caption, NombreCompaniaActiva(), JvGradient, nodo, ValorConcepto);
 }
 
-void TFrmEstadosContables::SpeedButton2Click() { FrmMain->ImprimirReporte(FEsBalance ? 7 : 10); }
+void TFrmEstadosContables::SpeedButton2Click() { Anfitrion().ImprimirReporte(FEsBalance ? 7 : 10); }

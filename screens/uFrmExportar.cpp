@@ -9,7 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/JvFilenameEdit.h"
 #include "platform/ui/JvXPProgressBar.h"
-#include "shell/uDataModule.h"
+#include "screens/uAnfitrion.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -111,7 +111,7 @@ void TFrmExportar::dxButton21Click()
 
 void TFrmExportar::Exportar(const QString& Tabla, const QString& Ruta)
 {
-    veq::TSQLConnection& conexion = DataModuleVeq->SQLConnection;
+    veq::TSQLConnection& conexion = Conexion();
     auto prueba = conexion.Execute(QStringLiteral("select first 1 * from ") + Tabla);
     veq::TArchivoCsv archivo(Ruta);
     bool conCompania = false;

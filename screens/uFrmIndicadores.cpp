@@ -1,12 +1,12 @@
 #include "screens/uFrmIndicadores.h"
 
 #include "platform/report/ReportFormat.h"
+#include "platform/ui/Actualizacion.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/JvOutlookBar.h"
 #include "platform/ui/JvOutlookSplitter.h"
 #include "screens/uReporteDirecto.h"
-#include "shell/uDataModule.h"
-#include "shell/uFrmMain.h"
+#include "screens/uAnfitrion.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,18 +19,6 @@ TFrmIndicadores* FrmIndicadores = nullptr;
 namespace {
 
 constexpr int AnchoValor = 120;
-
-// The list redraws once, when the bracket closes, also when a query fails halfway.
-class TActualizacion {
-public:
-    explicit TActualizacion(QWidget* lista) : FLista(lista) { FLista->setUpdatesEnabled(false); }
-    ~TActualizacion() { FLista->setUpdatesEnabled(true); }
-    TActualizacion(const TActualizacion&) = delete;
-    TActualizacion& operator=(const TActualizacion&) = delete;
-
-private:
-    QWidget* FLista;
-};
 
 } // namespace
 
@@ -58,8 +46,7 @@ TFrmIndicadores::TFrmIndicadores(QWidget* parent)
     JvOutlookSplitter1->setObjectName(QStringLiteral("JvOutlookSplitter1"));
     JvOutlookSplitter1->SetColors(QColor(0xC6, 0xC3, 0xC6), QColor(0x8C, 0x8E, 0x8C));
     JvOutlookSplitter1->SetControl(JvOutlookBar1);
-    if (FrmMain)
-        JvOutlookSplitter1->SetStyleManager(FrmMain->JvNavPaneStyleManager);
+    JvOutlookSplitter1->SetStyleManager(Anfitrion().EstiloPanel());
     fila->addWidget(JvOutlookSplitter1);
 
     Panel1 = new QWidget(Cuerpo());
@@ -108,7 +95,7 @@ void TFrmIndicadores::CargarIndicadores()
     // Built once per run, at the first opening that finds groups.
     if (pagina->Buttons().Count() > 0)
         return;
-    auto grupos = DataModuleVeq->SQLConnection.Execute(QStringLiteral("select * from DATOSINDICADORES order by INDICADORID"));
+    auto grupos = Conexion().Execute(QStringLiteral("select * from DATOSINDICADORES order by INDICADORID"));
     for (; !grupos->Eof(); grupos->Next()) {
         veq::TJvOutlookBarButton* boton = pagina->Buttons().Add();
         boton->Tag = grupos->FieldByName(QStringLiteral("INDICADORID")).AsInteger();
@@ -126,7 +113,7 @@ void TFrmIndicadores::MostrarIndicador(int32_t Id)
 {
     FIndicadorId = Id;
     lvIndicadores->setColumnWidth(0, lvIndicadores->width() - lvIndicadores->columnWidth(1) - 20);
-    veq::TSQLConnection& conexion = DataModuleVeq->SQLConnection;
+    veq::TSQLConnection& conexion = Conexion();
     const QString grupo = QString::number(Id);
     auto nombres =
         conexion.Execute(QStringLiteral("select TIPOINDICADOR, INDICADOR from findicadores where indicadorID = ") + grupo);
@@ -135,7 +122,7 @@ void TFrmIndicadores::MostrarIndicador(int32_t Id)
                         veq::mbOK);
         return;
     }
-    TActualizacion actualizacion(lvIndicadores);
+    veq::TActualizacion actualizacion(lvIndicadores);
     lvIndicadores->clear();
     lblIndicador->setText(nombres->FieldByName(QStringLiteral("TIPOINDICADOR")).AsString());
     const int n = nombres->RecordCount();

@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/JvGradient.h"
 #include "platform/ui/RawPicture.h"
-#include "shell/uFrmMain.h"
+#include "screens/uAnfitrion.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -132,8 +132,7 @@ TFrmMarco::~TFrmMarco() = default;
 void TFrmMarco::FormCreate()
 {
     QString texto;
-    if (FrmMain)
-        FrmMain->ObtenerAyuda(FMarco.NumeroAyuda, texto);
+    Anfitrion().ObtenerAyuda(FMarco.NumeroAyuda, texto);
     BalloonControl->SetText(texto);
 }
 

@@ -1,6 +1,6 @@
 #include "screens/uFrmOrganigrama.h"
 
-#include "components/ImageList.h"
+#include "platform/ui/ImageList.h"
 #include "components/dxButton.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Picture.h"
@@ -10,8 +10,8 @@
 #include "platform/ui/JvGradient.h"
 #include "platform/ui/JvOutlookSplitter.h"
 #include "platform/ui/TreeView.h"
-#include "shell/uFrmMain.h"
-#include "shell/uManejoPunteros.h"
+#include "screens/uAnfitrion.h"
+#include "screens/uManejoPunteros.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -92,8 +92,7 @@ TFrmOrganigrama::TFrmOrganigrama(QWidget* parent)
     JvOutlookSplitter1 = new veq::TJvOutlookSplitter(Cuerpo(), Qt::Horizontal);
     JvOutlookSplitter1->setObjectName(QStringLiteral("JvOutlookSplitter1"));
     JvOutlookSplitter1->SetColors(veq::ToQColor(13026246), veq::ToQColor(9211532));
-    if (FrmMain)
-        JvOutlookSplitter1->SetStyleManager(FrmMain->JvNavPaneStyleManager);
+    JvOutlookSplitter1->SetStyleManager(Anfitrion().EstiloPanel());
     layout->addWidget(JvOutlookSplitter1);
 
     Panel1 = new QFrame(Cuerpo());

@@ -1,7 +1,7 @@
 #pragma once
 // The organisation chart of the configuration.
 #include "screens/uFrmMarco.h"
-#include "shell/uVeqStruct.h"
+#include "screens/uVeqStruct.h"
 
 #include <QString>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/JvGradient.h"
-#include "shell/uFrmMain.h"
+#include "screens/uAnfitrion.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -16,18 +16,15 @@
 
 QString CaptionSinTituloBase()
 {
-    if (!FrmMain)
-        return QString();
-    QString caption = FrmMain->windowTitle();
-    if (!FrmMain->FTituloOriginal.isEmpty())
-        caption.remove(FrmMain->FTituloOriginal, Qt::CaseSensitive);
-    return caption;
+    return Anfitrion().CaptionSinTituloBase();
 }
 
-QString NombreCompaniaActiva()
+QString NombreCompania(const QString& captionSinTituloBase)
 {
-    return CaptionSinTituloBase().remove(QStringLiteral(" - Compañía activa "), Qt::CaseSensitive);
+    return QString(captionSinTituloBase).remove(QStringLiteral(" - Compañía activa "), Qt::CaseSensitive);
 }
+
+QString NombreCompaniaActiva() { return NombreCompania(CaptionSinTituloBase()); }
 
 TFrmVentanaGrafico::TFrmVentanaGrafico(const QString& nombre, veq::TChartKind tipo, QSize cliente, QWidget* owner)
     : QDialog(owner)
@@ -104,13 +101,12 @@ void TFrmVentanaGrafico::JvXPCheckbox2Click() { Chart1->SetLegendVisible(JvXPChe
 
 void TFrmVentanaGrafico::dxButton21Click() { close(); }
 
-void TFrmVentanaGrafico::LlenarConcepto(const QString& caption, const veq::TJvGradient* origen, QTreeWidgetItem* nodo,
-                                        const std::function<double(const QTreeWidgetItem*)>& valor)
+void TFrmVentanaGrafico::LlenarConcepto(const QString& caption, const QString& compania, const veq::TJvGradient* origen,
+                                        QTreeWidgetItem* nodo, const std::function<double(const QTreeWidgetItem*)>& valor)
 {
     setWindowTitle(caption);
     Chart1->Clear();
     Chart1->SetTitleText({});
-    const QString compania = NombreCompaniaActiva();
     if (origen) {
         JvGradient->SetStartColor(origen->StartColor());
         JvGradient->SetEndColor(origen->EndColor());
@@ -127,10 +123,10 @@ void TFrmVentanaGrafico::LlenarConcepto(const QString& caption, const veq::TJvGr
         Chart1->Add(valor(nodo->child(i)), nodo->child(i)->text(0));
 }
 
-void TFrmVentanaGrafico::MostrarConcepto(const QString& caption, const veq::TJvGradient* origen, QTreeWidgetItem* nodo,
-                                         const std::function<double(const QTreeWidgetItem*)>& valor)
+void TFrmVentanaGrafico::MostrarConcepto(const QString& caption, const QString& compania, const veq::TJvGradient* origen,
+                                         QTreeWidgetItem* nodo, const std::function<double(const QTreeWidgetItem*)>& valor)
 {
-    LlenarConcepto(caption, origen, nodo, valor);
+    LlenarConcepto(caption, compania, origen, nodo, valor);
     // above a stay-on-top window it was opened from
     QWidget* desde = origen ? origen->window() : nullptr;
     const bool arriba = desde && desde->windowFlags().testFlag(Qt::WindowStaysOnTopHint);

@@ -35,18 +35,21 @@ public:
 
     // Fills the window with the node's direct children (the node itself when it
     // has none), `valor` giving a node's stored value, and shows it modally;
-    // header colours from `origen`, the company's name from the main window.
-    void MostrarConcepto(const QString& caption, const veq::TJvGradient* origen, QTreeWidgetItem* nodo,
-                         const std::function<double(const QTreeWidgetItem*)>& valor);
+    // header colours from `origen`, the header names `compania`, the company
+    // of the screen that charts.
+    void MostrarConcepto(const QString& caption, const QString& compania, const veq::TJvGradient* origen,
+                         QTreeWidgetItem* nodo, const std::function<double(const QTreeWidgetItem*)>& valor);
     // Fills without showing (MostrarConcepto's steps 1 to 7).
-    void LlenarConcepto(const QString& caption, const veq::TJvGradient* origen, QTreeWidgetItem* nodo,
-                        const std::function<double(const QTreeWidgetItem*)>& valor);
+    void LlenarConcepto(const QString& caption, const QString& compania, const veq::TJvGradient* origen,
+                        QTreeWidgetItem* nodo, const std::function<double(const QTreeWidgetItem*)>& valor);
 
 private:
     bool FCentrada = false;
 };
 
-// The main window's caption without any occurrence of its base title.
+// The host's caption without any occurrence of its base title.
 QString CaptionSinTituloBase();
-// ... and without " - Compañía activa ": the active company's name.
+// Such a caption without " - Compañía activa ": the company's name.
+QString NombreCompania(const QString& captionSinTituloBase);
+// The name of the company active in the host now.
 QString NombreCompaniaActiva();

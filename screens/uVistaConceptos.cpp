@@ -4,7 +4,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/TreeView.h"
 #include "screens/uArbolNiveles.h"
-#include "shell/uFrmMain.h"
+#include "screens/uAnfitrion.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -75,8 +75,7 @@ TVistaConceptos CrearVistaConceptos(QWidget* parent, int altoArbol, int altoSpli
     v.Splitter->setObjectName(QLatin1String(nombreSplitter));
     v.Splitter->SetAlignTop(altoSplitter);
     v.Splitter->SetControl(v.Panel2);
-    if (FrmMain)
-        v.Splitter->SetStyleManager(FrmMain->JvNavPaneStyleManager);
+    v.Splitter->SetStyleManager(Anfitrion().EstiloPanel());
     v.Panel3 = Panel(v.Panel1, "Panel3", QStringLiteral("Valores"), v.Label2, v.lvValores, 11);
 
     auto* layout = new QVBoxLayout(v.Panel1);

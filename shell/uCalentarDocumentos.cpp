@@ -5,7 +5,7 @@
 #include "platform/core/Paths.h"
 #include "platform/ui/Application.h"
 #include "shell/uFrmMain.h"
-#include "shell/uVeqStruct.h"
+#include "screens/uVeqStruct.h"
 
 #include <QEvent>
 #include <QPointer>

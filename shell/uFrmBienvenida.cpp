@@ -3,7 +3,7 @@
 #include "platform/core/Paths.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
-#include "shell/uVeqStruct.h"
+#include "screens/uVeqStruct.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

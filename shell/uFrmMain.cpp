@@ -1,6 +1,5 @@
 #include "shell/uFrmMain.h"
 
-#include "components/ImageList.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Picture.h"
@@ -9,15 +8,17 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/JvNavigationPane.h"
 #include "platform/ui/JvOutlookSplitter.h"
 #include "platform/ui/JvgWizardHeader.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TreeView.h"
+#include "screens/uManejoPunteros.h"
+#include "screens/uReporteDirecto.h"
 #include "shell/uDataModule.h"
 #include "shell/uFrmBienvenida.h"
 #include "shell/uLectorVeq.h"
-#include "shell/uManejoPunteros.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -56,6 +57,7 @@ TFrmMain::TFrmMain(QWidget* parent, std::function<void()> mientrasConecta)
     : QWidget(parent), FMientrasConecta(std::move(mientrasConecta))
 {
     FrmMain = this;
+    FijarAnfitrion(this); // the screens built in FormCreate ask it for their help
     setObjectName(QStringLiteral("FrmMain"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     // Maximised; the size of the work area too, for desktops without a window manager.
@@ -109,6 +111,8 @@ TFrmMain::~TFrmMain()
     FormDestroy();
     if (FrmMain == this)
         FrmMain = nullptr;
+    if (&Anfitrion() == this)
+        FijarAnfitrion(nullptr);
 }
 
 void TFrmMain::FormCreate()
@@ -274,6 +278,24 @@ void TFrmMain::ObtenerAyuda(int32_t numero, QString& texto)
     texto.replace(QStringLiteral("##"), QStringLiteral("\r\n"));
 }
 
+void TFrmMain::ImprimirReporte(int32_t numero)
+{
+    // The last two digits of numero + 100: every number from 0 to 99 gives two.
+    const QString digitos = QString::number(int64_t(numero) + 100).right(2);
+    EjecutarReporte(VCLReport, Conexion(), digitos + QStringLiteral(".rep"),
+                    numero != 4 ? std::vector<int32_t>{FCiaId} : std::vector<int32_t>{});
+}
+
+QString TFrmMain::CaptionSinTituloBase() const
+{
+    QString caption = windowTitle();
+    if (!FTituloOriginal.isEmpty())
+        caption.remove(FTituloOriginal, Qt::CaseSensitive);
+    return caption;
+}
+
+veq::TSQLConnection* TFrmMain::Conexion() { return DataModuleVeq ? &DataModuleVeq->SQLConnection : nullptr; }
+
 void TFrmMain::closeEvent(QCloseEvent* event)
 {
     veq::RunGuarded([&] {
@@ -292,23 +314,18 @@ void TFrmMain::FormDestroy()
 {
     delete DataModuleVeq;
     DataModuleVeq = nullptr;
-    if (FMemorias) {
-        if (FMemorias->Menu)
-            LiberarMenu(FMemorias->Menu);
-        if (FMemorias->Acciones)
-            LiberarAcciones(FMemorias->Acciones);
-        if (FMemorias->Categorias)
-            LiberarCategorias(FMemorias->Categorias);
-        if (FMemorias->Organigrama)
-            LiberarOrganigrama(FMemorias->Organigrama);
-        delete FMemorias;
-        FMemorias = nullptr;
-    }
-    // The welcome window and the pages go with the window; their trees point
-    // into the freed menu but are never read again.
+    // The welcome window keeps the record and every node of the pages' trees
+    // an entry of its menu: both go before the record.
     if (FrmBienvenida && FrmBienvenida->parent() == this) {
         delete FrmBienvenida;
         FrmBienvenida = nullptr;
+    }
+    delete JvNavigationPane;
+    JvNavigationPane = nullptr;
+    if (FMemorias) {
+        LiberarMemorias(*FMemorias);
+        delete FMemorias;
+        FMemorias = nullptr;
     }
     delete FIniFile;
     FIniFile = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: header band, navigation pane, splitter and the host panel
 // with the background image. It owns the configuration record and keeps the
-// state the screens share (help texts, last screen shown, selected company).
+// state the screens share (help texts, last screen shown, selected company);
+// it is the screens' host from its creation on.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -9,7 +10,8 @@
 #include <functional>
 
 #include "platform/report/VCLReport.h"
-#include "shell/uVeqStruct.h"
+#include "screens/uAnfitrion.h"
+#include "screens/uVeqStruct.h"
 
 class QTreeWidgetItem;
 class TFrmMarco;
@@ -27,7 +29,7 @@ class TTreeView;
 class TXmlElem;
 } // namespace veq
 
-class TFrmMain : public QWidget {
+class TFrmMain : public QWidget, public TAnfitrion {
     Q_OBJECT
 public:
     // Runs FormCreate; a step that fails is shown in the error dialog and ends it.
@@ -59,10 +61,15 @@ public:
     void CargarSubMenu(veq::TTreeView* arbol, QTreeWidgetItem* padre, TMenuApp* primero);
 
     // Help text number `numero` (ini key numero + 1), "##" as line breaks.
-    void ObtenerAyuda(int32_t numero, QString& texto);
+    void ObtenerAyuda(int32_t numero, QString& texto) override;
     // Runs template "Reportes/" + two digits of `numero` + ".rep" for the selected
     // company (no company for report 4); errors reach the caller.
-    void ImprimirReporte(int32_t numero);
+    void ImprimirReporte(int32_t numero) override;
+    veq::TVCLReport* Reporte() override { return &VCLReport; }
+    veq::TJvNavPaneStyleManager* EstiloPanel() override { return JvNavPaneStyleManager; }
+    QString CaptionSinTituloBase() const override;
+    // The data module's connection.
+    veq::TSQLConnection* Conexion() override;
 
     // Navigation: page click, tree double click, welcome window closed.
     void NavPanelPageClick(QObject* sender);

@@ -22,7 +22,7 @@
 #include "screens/uFrmOrganigrama.h"
 #include "screens/uFrmCirculares.h"
 #include "shell/uFrmSeleccionarCompania.h"
-#include "shell/uVeqStruct.h"
+#include "screens/uVeqStruct.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "platform/ui/JvDBLookupCombo.h"
 #include "shell/uDataModule.h"
 #include "shell/uFrmMain.h"
-#include "shell/uVeqStruct.h"
+#include "screens/uVeqStruct.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "shell/uLectorVeq.h"
 
 #include "platform/core/Exception.h"
-#include "shell/uManejoPunteros.h"
+#include "screens/uManejoPunteros.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 // Reading the configuration document into TMemoriasVeq, without widgets.
 #include "platform/core/SimpleXML.h"
-#include "shell/uVeqStruct.h"
+#include "screens/uVeqStruct.h"
 
 // Deepest menu or organisation chart read: no real one comes near it, and
 // everything that walks the trees (the pane, the chart screen) stays shallow.

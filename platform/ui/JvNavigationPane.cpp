@@ -1,6 +1,6 @@
 #include "platform/ui/JvNavigationPane.h"
 
-#include "components/ImageList.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Application.h"
 
 #include <QLinearGradient>

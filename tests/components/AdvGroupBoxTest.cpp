@@ -1,5 +1,5 @@
 #include "components/AdvGroupBox.h"
-#include "components/ImageList.h"
+#include "platform/ui/ImageList.h"
 
 #include <QStyle>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "components/ImageList.h"
+#include "platform/ui/ImageList.h"
 #include "components/dxButton.h"
 
 #include <QApplication>

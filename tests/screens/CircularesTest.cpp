@@ -8,6 +8,7 @@
 #include "platform/core/Conversor.h"
 #include "screens/uFrmDocWordsInt.h"
 #include "shell/uDataModule.h"
+#include "tests/common/AnfitrionPrueba.h"
 #include "tests/db/DbFixture.h"
 
 #include <QComboBox>
@@ -54,6 +55,7 @@ protected:
         test::BuildDatabase(db->filePath("Datos/Data.fdb"), {kCirculares}, true);
         DataModuleVeq = new TDataModuleVeq;
         DataModuleVeq->Conectar(db->filePath("Datos"));
+        anfitrion = new TAnfitrionPrueba;
         // the driver is loaded: the program's folder may move to the fixture's
         QDir().mkpath(db->filePath("Docs"));
         // a real circular of the sample, shown through a converter of this test's own
@@ -66,6 +68,8 @@ protected:
     }
     static void TearDownTestSuite()
     {
+        delete anfitrion;
+        anfitrion = nullptr;
         delete DataModuleVeq;
         DataModuleVeq = nullptr;
         SetProgramFile(QString());
@@ -119,6 +123,7 @@ protected:
     }
 
     static QTemporaryDir* db;
+    static inline TAnfitrionPrueba* anfitrion = nullptr;
     QWidget panel;
     TFrmCirculares* s = nullptr;
     MessageRecorder said;

@@ -7,6 +7,7 @@
 #include "platform/ui/JvXPProgressBar.h"
 #include "screens/uFrmExportar.h"
 #include "shell/uDataModule.h"
+#include "tests/common/AnfitrionPrueba.h"
 #include "tests/db/DbFixture.h"
 
 #include <QDir>
@@ -66,9 +67,12 @@ protected:
         test::BuildDatabase(db->filePath("Datos/Data.fdb"), {Fixture()}, true);
         DataModuleVeq = new TDataModuleVeq;
         DataModuleVeq->Conectar(db->filePath("Datos"));
+        anfitrion = new TAnfitrionPrueba;
     }
     static void TearDownTestSuite()
     {
+        delete anfitrion;
+        anfitrion = nullptr;
         delete DataModuleVeq;
         DataModuleVeq = nullptr;
         delete db;
@@ -97,6 +101,7 @@ protected:
     QStringList Archivos() const { return QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
 
     static QTemporaryDir* db;
+    static inline TAnfitrionPrueba* anfitrion = nullptr;
     QTemporaryDir out;
     TFrmExportar s;
     MessageRecorder said;

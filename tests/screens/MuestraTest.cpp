@@ -7,6 +7,7 @@
 #include "screens/uFrmDatosGenerales.h"
 #include "screens/uFrmIndicadores.h"
 #include "shell/uDataModule.h"
+#include "tests/common/AnfitrionPrueba.h"
 #include "tests/db/DbFixture.h"
 
 #include <QTreeWidget>
@@ -19,6 +20,7 @@ TEST(Muestra, EveryCompanyShowsItsGeneralDataAndIndicators)
     test::UseDeployedDriver();
     DataModuleVeq = new TDataModuleVeq;
     ASSERT_TRUE(DataModuleVeq->Conectar(ProgramFolder() + "Datos"));
+    TAnfitrionPrueba anfitrion;
     std::vector<int32_t> ids;
     for (auto rs = DataModuleVeq->SQLConnection.Execute("select ciaid from entidadmemorias order by ciaid"); !rs->Eof();
          rs->Next())

@@ -2,7 +2,7 @@
 // deployment's Iconos folder.
 #include "../shell/Despliegue.h"
 
-#include "components/ImageList.h"
+#include "platform/ui/ImageList.h"
 #include "components/dxButton.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Paths.h"
@@ -12,7 +12,7 @@
 #include "screens/uFrmOrganigrama.h"
 #include "shell/uFormularios.h"
 #include "shell/uFrmMain.h"
-#include "shell/uManejoPunteros.h"
+#include "screens/uManejoPunteros.h"
 #include "tests/db/DbFixture.h"
 
 #include <QDir>

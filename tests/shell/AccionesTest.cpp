@@ -11,6 +11,7 @@
 #include "platform/ui/JvDBLookupCombo.h"
 #include "platform/ui/JvGradient.h"
 #include "platform/ui/JvNavigationPane.h"
+#include "platform/ui/JvOutlookBar.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TreeView.h"
 #include "screens/uFrmCirculares.h"
@@ -21,6 +22,7 @@
 #include "screens/uFrmEstadosContables.h"
 #include "screens/uFrmExcel.h"
 #include "screens/uFrmExportar.h"
+#include "screens/uFrmGrafico.h"
 #include "screens/uFrmIndicadores.h"
 #include "screens/uFrmMostrarImagen.h"
 #include "screens/uFrmOrganigrama.h"
@@ -32,11 +34,13 @@
 #include "tests/common/EscapedExceptions.h"
 #include "tests/db/DbFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -424,6 +428,61 @@ TEST_F(Acciones, ClosingTheWelcomeScreenRunsTheActivePagesAction)
     EXPECT_EQ(Visibles(), Lista{"FrmMostrarImagen"});
     EXPECT_EQ(FrmMostrarImagen->JvgLabel1->text(), QString::fromUtf8("Compañías"));
     EXPECT_TRUE(r.messages.empty());
+}
+
+// A detached copy of the data by line keeps showing the company it was made
+// for; its charts name that company, not the one selected since.
+TEST_F(Acciones, ADetachedCopysChartNamesItsOwnCompanyAfterAnotherIsSelected)
+{
+    Crear();
+    const auto ramo = [](TFrmDatosRamos* p, const QString& nombre) {
+        const veq::TJvOutlookBarButtons& b = p->JvOutlookBar1->Page(0)->Buttons();
+        for (int i = 0; i < b.Count(); ++i)
+            if (b[i]->Caption() == nombre)
+                QTest::mouseClick(p->JvOutlookBar1, Qt::LeftButton, {}, p->JvOutlookBar1->ButtonRect(i).center());
+    };
+    // the header of the pie chart of the copy's first concept
+    const auto cabecera = [](TFrmDatosRamos* p) -> std::string {
+        veq::TTreeView* t = p->tvConcetos;
+        if (t->topLevelItemCount() == 0)
+            return "no concepts";
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->topLevelItem(0)).center());
+        QString texto = "no chart";
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                texto = modal == FrmGrafico ? FrmGrafico->JvgLabel1->text() : modal->objectName();
+                QTest::keyClick(modal, Qt::Key_Escape);
+            }
+        });
+        p->Graficar1->trigger();
+        return texto.toStdString();
+    };
+
+    Doble("Elegir aseguradora");
+    Elegir("120");
+    Doble("Ramos");
+    ASSERT_EQ(Visibles(), Lista{"FrmDatosRamos"});
+    ramo(FrmDatosRamos, "Incendio");
+    EXPECT_EQ(cabecera(FrmDatosRamos), "ACME");
+    QTest::mouseClick(FrmDatosRamos->SpeedButton, Qt::LeftButton);
+    ASSERT_EQ(TFrmDatosRamos::Copias().size(), 1u);
+    TFrmDatosRamos* copia = TFrmDatosRamos::Copias()[0];
+
+    Doble("Elegir aseguradora");
+    Elegir("150");
+    ASSERT_EQ(FrmMain->windowTitle(), QString::fromUtf8("Visor - Compañía activa Beta Seguros"));
+    ASSERT_TRUE(copia->isVisible());
+    ramo(copia, "Incendio");
+    EXPECT_EQ(cabecera(copia), "ACME");
+    EXPECT_EQ(copia->windowTitle(), QString::fromUtf8("Datos por Ramo - Compañía activa ACME"));
+    // a copy of the copy, made after the switch, is ACME's too
+    QTest::mouseClick(copia->SpeedButton, Qt::LeftButton);
+    ASSERT_EQ(TFrmDatosRamos::Copias().size(), 2u);
+    TFrmDatosRamos* segunda = TFrmDatosRamos::Copias()[1];
+    EXPECT_EQ(segunda->windowTitle(), QString::fromUtf8("Datos por Ramo - Compañía activa ACME"));
+    ramo(segunda, "Incendio");
+    EXPECT_EQ(cabecera(segunda), "ACME");
+    EXPECT_TRUE(r.messages.empty()) << r.messages[0].text.toStdString();
 }
 
 TEST_F(Acciones, PrintButtonsShowTheirReportForTheSelectedCompany)

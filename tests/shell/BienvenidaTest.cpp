@@ -2,7 +2,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Image.h"
 #include "shell/uFrmBienvenida.h"
-#include "shell/uVeqStruct.h"
+#include "screens/uVeqStruct.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Image.h"
-#include "components/ImageList.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/JvNavigationPane.h"
 #include "platform/ui/JvOutlookSplitter.h"
 #include "platform/ui/JvgWizardHeader.h"
@@ -273,6 +273,22 @@ TEST(FrmMain, ClosingClosesTheScreenShownLast)
     QCoreApplication::sendEvent(&f, &cierre);
     EXPECT_TRUE(cierre.isAccepted());
     EXPECT_FALSE(pantalla.isVisible());
+}
+
+// Every node of a page's tree points at its menu entry: the trees must be gone
+// before the window frees the menu.
+TEST(FrmMain, PagesTreesGoBeforeTheMenuTheyPointInto)
+{
+    Despliegue d;
+    auto f = std::make_unique<TFrmMain>();
+    ASSERT_EQ(f->JvNavigationPane->PageCount(), 2);
+    std::vector<bool> menuVivo;
+    for (int i = 0; i < f->JvNavigationPane->PageCount(); ++i)
+        QObject::connect(Arbol(*f, i), &QObject::destroyed, [&menuVivo] {
+            menuVivo.push_back(FrmMain && FrmMain->FMemorias && FrmMain->FMemorias->Menu);
+        });
+    f.reset();
+    EXPECT_EQ(menuVivo, std::vector<bool>({true, true}));
 }
 
 TEST(FrmMain, PageClickAndTreeDoubleClickFindTheFirstMatchingAction)

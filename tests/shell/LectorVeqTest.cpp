@@ -2,7 +2,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/SimpleXML.h"
 #include "shell/uLectorVeq.h"
-#include "shell/uManejoPunteros.h"
+#include "screens/uManejoPunteros.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,15 +20,7 @@ struct Leido {
         doc.LoadFromBytes(bytes);
         valido = LeerDocumentoVeq(doc, m);
     }
-    ~Leido()
-    {
-        if (m.Menu)
-            LiberarMenu(m.Menu);
-        LiberarAcciones(m.Acciones);
-        LiberarCategorias(m.Categorias);
-        if (m.Organigrama)
-            LiberarOrganigrama(m.Organigrama);
-    }
+    ~Leido() { LiberarMemorias(m); }
 };
 
 QByteArray Doc(const QByteArray& datos, const QByteArray& aplicacionAttrs = QByteArray())

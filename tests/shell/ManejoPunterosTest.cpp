@@ -1,4 +1,4 @@
-#include "shell/uManejoPunteros.h"
+#include "screens/uManejoPunteros.h"
 
 #include <gtest/gtest.h>
 
@@ -76,4 +76,28 @@ TEST(ManejoPunteros, TreesOfAnyDepthFree)
             AgregarOrganigrama(nullptr, QString(), QString(), -i, 0, QString());
     }
     LiberarOrganigrama(org);
+}
+
+// The configuration's four chains in one call, any of them absent; the
+// sanitizer run sees a chain left behind.
+TEST(ManejoPunteros, TheConfigurationFreesAllItsChainsAnyOfThemAbsent)
+{
+    TMemoriasVeq todas;
+    todas.Menu = AgregarMenu(nullptr, "Compañías", "a.ico", 1, 0);
+    AgregarMenu(todas.Menu, "Circulares", "b.ico", 2, 0)->Hijos = AgregarMenu(nullptr, "Vida", "c.ico", 21, 0);
+    todas.Acciones = AgregarAccion(nullptr, 1, 4, 2, QString());
+    todas.Categorias = AgregarCategoria(nullptr, 2, "Aseguradoras", 100, 199);
+    todas.Organigrama = AgregarOrganigrama(nullptr, "Directorio", "d.ico", 1, 0, "texto");
+    LiberarMemorias(todas);
+    EXPECT_EQ(todas.Menu, nullptr);
+    EXPECT_EQ(todas.Acciones, nullptr);
+    EXPECT_EQ(todas.Categorias, nullptr);
+    EXPECT_EQ(todas.Organigrama, nullptr);
+
+    TMemoriasVeq ninguna; // a document that failed before any chain
+    LiberarMemorias(ninguna);
+    TMemoriasVeq soloMenu;
+    soloMenu.Menu = AgregarMenu(nullptr, "Compañías", "a.ico", 1, 0);
+    LiberarMemorias(soloMenu);
+    EXPECT_EQ(soloMenu.Menu, nullptr);
 }

@@ -1,4 +1,4 @@
-#include "components/ImageList.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/JvNavigationPane.h"
 #include "platform/ui/JvOutlookSplitter.h"
 #include "platform/ui/TreeView.h"

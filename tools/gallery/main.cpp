@@ -2,7 +2,7 @@
 // look at (under Xvfb or on a desktop). Not part of the viewer.
 #include "components/AdvGroupBox.h"
 #include "components/Balloon.h"
-#include "components/ImageList.h"
+#include "platform/ui/ImageList.h"
 #include "components/dxButton.h"
 #include "platform/ui/Application.h"
 

@@ -1,4 +1,4 @@
-#include "shell/uManejoPunteros.h"
+#include "screens/uManejoPunteros.h"
 
 namespace {
 
@@ -110,3 +110,19 @@ void LiberarMenu(TMenuApp* lista) { LiberarArbol(lista); }
 void LiberarAcciones(TAccionesMenu* lista) { LiberarLista(lista); }
 void LiberarCategorias(TCategorias* lista) { LiberarLista(lista); }
 void LiberarArchivos(TArchivos* lista) { LiberarLista(lista); }
+
+void LiberarMemorias(TMemoriasVeq& memorias)
+{
+    if (memorias.Menu)
+        LiberarMenu(memorias.Menu);
+    if (memorias.Acciones)
+        LiberarAcciones(memorias.Acciones);
+    if (memorias.Categorias)
+        LiberarCategorias(memorias.Categorias);
+    if (memorias.Organigrama)
+        LiberarOrganigrama(memorias.Organigrama);
+    memorias.Menu = nullptr;
+    memorias.Acciones = nullptr;
+    memorias.Categorias = nullptr;
+    memorias.Organigrama = nullptr;
+}

@@ -2,7 +2,7 @@
 // Append and free routines of the configuration chains. An append walks from the
 // entry given to the end of its chain and returns the new entry (never the head);
 // a caller that passed null stores the result as its head.
-#include "shell/uVeqStruct.h"
+#include "screens/uVeqStruct.h"
 
 TOrganigramaApp* AgregarOrganigrama(TOrganigramaApp* lista, QString Descripcion, QString Icono, int32_t Id,
                                     int32_t ImageIndex, QString InformacionAdicional);
@@ -23,3 +23,7 @@ void LiberarAcciones(TAccionesMenu* lista);
 void LiberarCategorias(TCategorias* lista);
 // Not null; follows Siguiente only.
 void LiberarArchivos(TArchivos* lista);
+// The four chains of the configuration, in the order the main window frees
+// them (menu, actions, categories, chart), each when not null; the heads
+// are left null.
+void LiberarMemorias(TMemoriasVeq& memorias);
