@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 TFrmIndicadores* FrmIndicadores = nullptr;
 
@@ -135,7 +136,7 @@ void TFrmIndicadores::MostrarIndicador(int32_t Id)
                         veq::mbOK);
         return;
     }
-    TActualizacion actualizacion(lvIndicadores);
+    std::optional<TActualizacion> actualizacion(std::in_place, lvIndicadores);
     lvIndicadores->clear();
     lblIndicador->setText(nombres->FieldByName(QStringLiteral("TIPOINDICADOR")).AsString());
     const int n = nombres->RecordCount();
@@ -155,6 +156,8 @@ void TFrmIndicadores::MostrarIndicador(int32_t Id)
                                     + QStringLiteral(" from indicadores  where ciaid=") + QString::number(FCiaId)
                                     + QStringLiteral(" AND IndicadorID=") + grupo);
     if (valores->Eof()) {
+        // the list shows what its heading says while the warning is up
+        actualizacion.reset();
         veq::MessageDlg(QStringLiteral("No hay información de los indicadores seleccionados para la compañía seleccionada."),
                         veq::TMsgDlgType::mtWarning, veq::mbOK);
         Close();
