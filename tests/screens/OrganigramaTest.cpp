@@ -160,9 +160,20 @@ TEST_F(Organigrama, TheMemoShowsTheSelectedEntrysTextAndTheFontButtonsHaveNoBoun
     QTest::mouseClick(s.sbInfoAdicionalMenos, Qt::LeftButton);
     EXPECT_EQ(s.TamMemo(), 13);
     EXPECT_EQ(s.MemoInfoAdicional->font().pointSize(), 13);
-    // they keep their sizes when the chart is shown again
+    // they keep their sizes when the chart is shown again; the entry chosen
+    // before is no longer selected and its text goes with it
+    clic(raiz->child(0)->child(0));
+    ASSERT_EQ(s.MemoInfoAdicional->toPlainText(), "Hoja\nde A11");
+    s.hide();
     s.MostrarOrganigrama(a);
+    s.show();
     EXPECT_EQ(s.jvTVOrganigrama->font().pointSize(), 17);
+    EXPECT_TRUE(s.jvTVOrganigrama->selectedItems().isEmpty());
+    EXPECT_EQ(s.MemoInfoAdicional->toPlainText(), "");
+    clic(s.jvTVOrganigrama->topLevelItem(1));
+    EXPECT_EQ(s.MemoInfoAdicional->toPlainText(), "De B");
+    s.MostrarOrganigrama(nullptr);
+    EXPECT_EQ(s.MemoInfoAdicional->toPlainText(), "");
 
     QTest::mouseClick(s.BotonCerrar, Qt::LeftButton);
     EXPECT_FALSE(s.isVisible());
