@@ -13,6 +13,7 @@
 #include "shell/uFormularios.h"
 #include "shell/uFrmMain.h"
 #include "shell/uManejoPunteros.h"
+#include "tests/common/RealMouse.h"
 #include "tests/db/DbFixture.h"
 
 #include <QDir>
@@ -242,7 +243,7 @@ TEST(OrganigramaAccion, AMissingIconShowsTheErrorAndLeavesTheScreenHidden)
     ASSERT_TRUE(said.texts().empty()) << said.texts()[0].toStdString();
     auto* arbol = FrmMain->JvNavigationPane->Page(0)->findChild<TTreeView*>();
     arbol->setCurrentItem(arbol->topLevelItem(0));
-    QTest::mouseDClick(arbol->viewport(), Qt::LeftButton, {}, QPoint(5, arbol->viewport()->height() - 3));
+    test::DoubleClick(arbol->viewport(), QPoint(5, arbol->viewport()->height() - 3));
 
     ASSERT_EQ(said.messages.size(), 1u);
     EXPECT_EQ(said.messages[0].kind, TMsgDlgType::mtError);
