@@ -8,10 +8,13 @@
 #include "screens/uFrmExportar.h"
 #include "shell/uDataModule.h"
 #include "tests/common/Disco.h"
+#include "tests/common/RealMouse.h"
 #include "tests/db/DbFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QListWidget>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -267,6 +270,25 @@ TEST_F(Exportar, AFullDiskSaysSoInSpanishAndKeepsTheOldFile)
               QString::fromUtf8("No se puede escribir el archivo \"%1\". No queda espacio libre en el disco.").arg(viejo));
     EXPECT_EQ(Leer(viejo), "antes\r\n");
     EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList({"balance.CSV", "relleno"}));
+}
+
+TEST_F(Exportar, TheFirstClickOnExportarExportsWhileANameIsSuggested)
+{
+    Escribir(out.filePath("ramos anteriores.CSV"), "");
+    s.lbTablas->setCurrentItem(s.lbTablas->findItems("FRAMOS", Qt::MatchExactly)[0]);
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    s.JvFilenameEdit->setFocus();
+    // typed as a user types, so that each folder is read in turn
+    QTest::keyClicks(s.JvFilenameEdit, out.filePath("ramos"), Qt::NoModifier, 20);
+    QAbstractItemView* sugerencias = s.JvFilenameEdit->completer()->popup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sugerencias->isVisible(); }, 10000));
+
+    said.clear();
+    test::Click(s.dxButton21, s.dxButton21->rect().center());
+    EXPECT_FALSE(sugerencias->isVisible());
+    EXPECT_EQ(said.texts(), std::vector<QString>{"Exportación finalizada correctamente"});
+    EXPECT_EQ(Leer(out.filePath("ramos.CSV")).count('\n'), 4);
 }
 
 TEST(ProgressBar, KeepsItsRangeAndRepaintsOnlyWhenTheFilledWidthChanges)
