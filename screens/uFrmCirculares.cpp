@@ -42,13 +42,13 @@ QString LiteralPatron(const QString& texto)
 }
 
 // A date cell: empty for the 1899 "no date" and for a text that is no date,
-// else the text as read.
+// else the date as read; a time of day after it stays out of the cell.
 QString TextoFecha(const QString& texto)
 {
-    const QDate fecha = QLocale().toDate(texto, veq::ShortDateFormat());
-    if (!fecha.isValid() || fecha.year() == 1899)
+    const QString fecha = veq::DatePart(texto);
+    if (fecha.isEmpty() || QLocale().toDate(fecha, veq::ShortDateFormat()).year() == 1899)
         return QString();
-    return texto;
+    return fecha;
 }
 
 } // namespace

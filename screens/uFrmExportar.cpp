@@ -134,8 +134,12 @@ void TFrmExportar::Exportar(const QString& Tabla, const QString& Ruta)
     QElapsedTimer reloj;
     reloj.start();
     auto datos = conexion.Execute(QStringLiteral("select * from ") + Tabla + donde);
+    QStringList fila; // one row's texts, its room reused row after row
     while (!datos->Eof()) {
-        archivo.EscribirFila(*datos);
+        fila.clear();
+        for (int i = 0; i < datos->FieldCount(); ++i)
+            fila << datos->Fields(i).AsString();
+        archivo.EscribirFila(fila);
         ++k;
         if (k % 10 == 0) {
             JvXPProgressBar1->SetPosition(k);

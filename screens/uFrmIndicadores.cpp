@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 TFrmIndicadores* FrmIndicadores = nullptr;
 
@@ -122,7 +123,7 @@ void TFrmIndicadores::MostrarIndicador(int32_t Id)
                         veq::mbOK);
         return;
     }
-    veq::TActualizacion actualizacion(lvIndicadores);
+    std::optional<veq::TActualizacion> actualizacion(std::in_place, lvIndicadores);
     lvIndicadores->clear();
     lblIndicador->setText(nombres->FieldByName(QStringLiteral("TIPOINDICADOR")).AsString());
     const int n = nombres->RecordCount();
@@ -142,6 +143,8 @@ void TFrmIndicadores::MostrarIndicador(int32_t Id)
                                     + QStringLiteral(" from indicadores  where ciaid=") + QString::number(FCiaId)
                                     + QStringLiteral(" AND IndicadorID=") + grupo);
     if (valores->Eof()) {
+        // the list shows what its heading says while the warning is up
+        actualizacion.reset();
         veq::MessageDlg(QStringLiteral("No hay información de los indicadores seleccionados para la compañía seleccionada."),
                         veq::TMsgDlgType::mtWarning, veq::mbOK);
         Close();

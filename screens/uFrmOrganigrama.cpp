@@ -173,6 +173,8 @@ void TFrmOrganigrama::BorrarNodos()
 void TFrmOrganigrama::MostrarOrganigrama(TOrganigramaApp* Primero)
 {
     BorrarNodos();
+    // no node is selected any more: neither is its text
+    MemoInfoAdicional->clear();
     ImageList->Clear();
     if (!Primero)
         return;

@@ -2,10 +2,16 @@
 
 #include "platform/core/Cp1252.h"
 #include "platform/core/Exception.h"
+#include "platform/core/MotivoSistema.h"
 #include "platform/core/Trim.h"
-#include "platform/sql/SQLConnection.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace veq {
 
@@ -65,51 +71,111 @@ void AgregarCampoCsv(QByteArray& linea, const QString& valor)
     linea += '"';
 }
 
-TArchivoCsv::TArchivoCsv(const QString& ruta) : FArchivo(ruta)
-{
-    const QFileInfo destino(ruta);
-    // the read-only flag stops the export even where the user could replace the file
-    if (destino.exists() && destino.isFile() && !(destino.permissions() & QFileDevice::WriteOwner))
-        throw EFOpenError(QStringLiteral("No se puede crear el archivo \"%1\". El archivo es de solo lectura.").arg(ruta));
-    if (destino.isDir())
-        throw EFOpenError(QStringLiteral("No se puede crear el archivo \"%1\". Es una carpeta.").arg(ruta));
-    if (!FArchivo.open(QIODevice::WriteOnly))
-        Fallo(QStringLiteral("crear"));
-}
+namespace {
+// Written out in blocks of this size: the memory stays the same for any table.
+constexpr qsizetype kBloque = 64 * 1024;
 
-TArchivoCsv::~TArchivoCsv()
-{
-    // not confirmed: the temporary file goes, the target stays as it was
-    if (FArchivo.isOpen())
-        FArchivo.cancelWriting();
-}
+QByteArray Nativo(const QString& ruta) { return QFile::encodeName(ruta); }
+} // namespace
 
-void TArchivoCsv::EscribirFila(TSQLResultSet& fila)
+TArchivoCsv::TArchivoCsv(const QString& ruta) : FRuta(ruta), FDestino(ruta)
 {
-    FLinea.clear();
-    const int n = fila.FieldCount();
-    for (int i = 0; i < n; ++i) {
-        if (i > 0)
-            FLinea += ',';
-        AgregarCampoCsv(FLinea, fila.Fields(i).AsString());
+    // A link is followed: the file it leads to is replaced, the link stays.
+    QFileInfo destino(ruta);
+    for (int saltos = 0; destino.isSymLink() && saltos < 128; ++saltos) {
+        destino.setFile(destino.symLinkTarget());
+        FDestino = destino.filePath();
     }
-    FLinea += "\r\n";
-    if (FArchivo.write(FLinea) != FLinea.size())
-        Fallo(QStringLiteral("escribir"));
+    if (destino.isDir())
+        Fallo(QStringLiteral("crear"), EISDIR);
+    struct stat actual {};
+    const bool existe = ::stat(Nativo(FDestino).constData(), &actual) == 0;
+    if (existe) {
+        // the read-only flag stops the export even where the user could replace the file
+        if (!(actual.st_mode & S_IWUSR))
+            throw EFOpenError(QStringLiteral("No se puede crear el archivo \"%1\". El archivo es de solo lectura.").arg(ruta));
+        if (::access(Nativo(FDestino).constData(), W_OK) != 0)
+            Fallo(QStringLiteral("crear"), errno);
+    }
+
+    const QString carpeta = destino.path() + QLatin1Char('/');
+    const QString nombre = destino.fileName();
+    for (int intento = 0; FArchivo < 0; ++intento) {
+        FTemporal = carpeta + QLatin1Char('.') + nombre + QLatin1Char('.')
+            + QString::number(QRandomGenerator::global()->generate(), 36);
+        FArchivo = ::open(Nativo(FTemporal).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (FArchivo < 0 && (errno != EEXIST || intento == 100)) {
+            const int codigo = errno;
+            FTemporal.clear();
+            Fallo(QStringLiteral("crear"), codigo);
+        }
+    }
+    // the replaced file keeps its permissions; a new one has the user's (umask)
+    if (existe && ::fchmod(FArchivo, actual.st_mode & 07777) != 0)
+        Fallo(QStringLiteral("crear"), errno);
+    FPendiente.reserve(kBloque + 4096);
+}
+
+TArchivoCsv::~TArchivoCsv() { Descartar(); }
+
+void TArchivoCsv::EscribirFila(const QStringList& valores)
+{
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        if (i > 0)
+            FPendiente += ',';
+        AgregarCampoCsv(FPendiente, valores[i]);
+    }
+    FPendiente += "\r\n";
+    if (FPendiente.size() >= kBloque)
+        Vaciar();
+}
+
+void TArchivoCsv::Vaciar()
+{
+    const char* datos = FPendiente.constData();
+    qsizetype resta = FPendiente.size();
+    while (resta > 0) {
+        const ssize_t escritos = ::write(FArchivo, datos, size_t(resta));
+        if (escritos < 0) {
+            if (errno == EINTR)
+                continue;
+            Fallo(QStringLiteral("escribir"), errno);
+        }
+        datos += escritos;
+        resta -= escritos;
+    }
+    FPendiente.resize(0);
 }
 
 void TArchivoCsv::Confirmar()
 {
-    if (!FArchivo.commit())
-        Fallo(QStringLiteral("escribir"));
+    Vaciar();
+    // a full disk may only answer here
+    if (::fsync(FArchivo) != 0)
+        Fallo(QStringLiteral("escribir"), errno);
+    const int archivo = FArchivo;
+    FArchivo = -1;
+    if (::close(archivo) != 0)
+        Fallo(QStringLiteral("escribir"), errno);
+    if (::rename(Nativo(FTemporal).constData(), Nativo(FDestino).constData()) != 0)
+        Fallo(QStringLiteral("escribir"), errno);
+    FTemporal.clear();
 }
 
-void TArchivoCsv::Fallo(const QString& accion)
+void TArchivoCsv::Descartar()
 {
-    const QString motivo = FArchivo.errorString();
-    if (FArchivo.isOpen())
-        FArchivo.cancelWriting();
-    throw EFOpenError(QStringLiteral("No se puede %1 el archivo \"%2\". %3").arg(accion, FArchivo.fileName(), motivo));
+    if (FArchivo >= 0)
+        ::close(FArchivo);
+    FArchivo = -1;
+    if (!FTemporal.isEmpty())
+        ::unlink(Nativo(FTemporal).constData());
+    FTemporal.clear();
+}
+
+void TArchivoCsv::Fallo(const QString& accion, int codigo)
+{
+    Descartar();
+    throw EFOpenError(QStringLiteral("No se puede %1 el archivo \"%2\". %3").arg(accion, FRuta, MotivoSistema(codigo)));
 }
 
 } // namespace veq

@@ -4,12 +4,10 @@
 // mark. A value holding a comma, a double quote, CR or LF is quoted (RFC 4180);
 // every other value is written as it is.
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
+#include <QStringList>
 
 namespace veq {
-
-class TSQLResultSet;
 
 // The name the export writes to: ".CSV" appended unless the extension (from the
 // file name's last dot; a dot in a folder name is none) is ".CSV" in any case.
@@ -21,25 +19,31 @@ void AgregarCampoCsv(QByteArray& linea, const QString& valor);
 
 // Written beside the target and put in its place only by Confirmar, so that a
 // failed export leaves an existing file untouched and no partial file behind.
+// Every failure raises EFOpenError naming the target and the system's reason.
 class TArchivoCsv {
 public:
-    // Raises EFOpenError when the file cannot be written (missing folder, a
-    // folder of that name, a read-only file).
+    // Fails when the file cannot be written: a missing folder, a folder of
+    // that name, a read-only file or disk.
     explicit TArchivoCsv(const QString& ruta);
     ~TArchivoCsv();
     TArchivoCsv(const TArchivoCsv&) = delete;
     TArchivoCsv& operator=(const TArchivoCsv&) = delete;
 
-    // The current row, every column in order.
-    void EscribirFila(TSQLResultSet& fila);
-    // Replaces the target; raises EFOpenError when that fails.
+    // One row: its values in column order.
+    void EscribirFila(const QStringList& valores);
+    // Replaces the target.
     void Confirmar();
 
 private:
-    void Fallo(const QString& accion);
+    void Vaciar();
+    [[noreturn]] void Fallo(const QString& accion, int codigo);
+    void Descartar();
 
-    QSaveFile FArchivo;
-    QByteArray FLinea;
+    QString FRuta;     // as the user named it
+    QString FDestino;  // the file replaced: the target, or the file its links lead to
+    QString FTemporal; // beside it; empty once renamed or removed
+    int FArchivo = -1;
+    QByteArray FPendiente;
 };
 
 } // namespace veq

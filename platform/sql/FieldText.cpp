@@ -65,17 +65,35 @@ QString ShortDateFormat()
     return f;
 }
 
+QString TimeFormat()
+{
+    QString f = QLocale().timeFormat(QLocale::ShortFormat);
+    if (!f.contains(QLatin1String("ss")))
+        f.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+    return f;
+}
+
 QString DateTimeToText(const QDate& date, const QTime& time)
 {
     const QLocale locale;
     QString text = locale.toString(date, ShortDateFormat());
-    if (time.isValid() && time != QTime(0, 0)) {
-        QString tf = locale.timeFormat(QLocale::ShortFormat);
-        if (!tf.contains(QLatin1String("ss")))
-            tf.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
-        text += ' ' + locale.toString(time, tf);
-    }
+    if (time.isValid() && time != QTime(0, 0))
+        text += ' ' + locale.toString(time, TimeFormat());
     return text;
+}
+
+QString DatePart(const QString& text)
+{
+    const QLocale locale;
+    const QString dateFormat = ShortDateFormat();
+    if (locale.toDate(text, dateFormat).isValid())
+        return text;
+    // Either format may hold blanks of its own: try every blank as the one between them.
+    const QString timeFormat = TimeFormat();
+    for (int i = text.indexOf(' '); i >= 0; i = text.indexOf(' ', i + 1))
+        if (locale.toDate(text.left(i), dateFormat).isValid() && locale.toTime(text.mid(i + 1), timeFormat).isValid())
+            return text.left(i);
+    return QString();
 }
 
 } // namespace veq

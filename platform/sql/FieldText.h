@@ -15,7 +15,12 @@ QString FloatToText(float value); // shortest for the single-precision value
 QString ScaledToText(int64_t value, int scale);
 // The locale's short date with a four-digit year (two digits lose the century).
 QString ShortDateFormat();
+// The time of day as DateTimeToText writes it: the short format with seconds.
+QString TimeFormat();
 // Short date, then the time when it is not midnight.
 QString DateTimeToText(const QDate& date, const QTime& time);
+// The date part of a text DateTimeToText wrote (all of it when it holds no
+// time), as written; empty for a text that is no date.
+QString DatePart(const QString& text);
 
 } // namespace veq

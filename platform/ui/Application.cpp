@@ -5,6 +5,8 @@
 
 #include <QEventLoop>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,10 +15,32 @@ namespace veq {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     SetExceptionHandler(&ShowExceptionDialog);
+    InstallQtTranslations(QLocale::system());
 }
 
 // No dialog without the application object.
 TApplication::~TApplication() { SetExceptionHandler(nullptr); }
+
+void InstallQtTranslations(const QLocale& locale)
+{
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* translator = new QTranslator(qApp);
+    // The C locale states no language: the program's own is Spanish.
+    const bool ownLanguage = locale.language() != QLocale::C
+        && translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
+    if (!ownLanguage && !translator->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        delete translator; // not installed: Qt's texts stay English
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+}
 
 void InsertFontSubstitutes()
 {

@@ -6,6 +6,7 @@
 #include "platform/core/Guard.h"
 
 #include <QApplication>
+#include <QLocale>
 
 namespace veq {
 
@@ -15,6 +16,12 @@ public:
     ~TApplication() override;
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// Qt's own texts (file dialog, print preview, standard buttons) in the
+// language of `locale` when Qt has them in it, else in Spanish, the program's
+// language; replaces the ones installed before. TApplication installs them
+// for the user's locale.
+void InstallQtTranslations(const QLocale& locale);
 
 // Liberation Sans for the Windows sans-serif faces, DejaVu Sans for Verdana.
 void InsertFontSubstitutes();

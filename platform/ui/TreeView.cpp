@@ -120,6 +120,13 @@ void TTreeView::mousePressEvent(QMouseEvent* event)
             event->accept();
             return;
         }
+        // Beside the nodes the view would clear the selection at the release,
+        // and the double click that follows would find nothing to run.
+        FPulsadoFuera = event->button() == Qt::LeftButton && !itemAt(event->position().toPoint());
+        if (FPulsadoFuera) {
+            event->accept();
+            return;
+        }
         QTreeWidget::mousePressEvent(event);
     });
 }
@@ -127,6 +134,13 @@ void TTreeView::mousePressEvent(QMouseEvent* event)
 void TTreeView::mouseReleaseEvent(QMouseEvent* event)
 {
     RunGuarded([&] {
+        if (FPulsadoFuera && event->button() == Qt::LeftButton) {
+            FPulsadoFuera = false;
+            event->accept();
+            if (OnClick)
+                OnClick(this);
+            return;
+        }
         QTreeWidget::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && OnClick)
             OnClick(this);

@@ -1,6 +1,7 @@
 #pragma once
 // A read-only tree of texts with icons from an image list; a double click
-// anywhere in it reaches OnDblClick, which reads the selected node itself.
+// anywhere in it reaches OnDblClick, which reads the selected node itself, and
+// a click beside the nodes leaves the selection as it was.
 // A text too long for the tree ends in "…" and shows whole as a tool tip.
 #include <QTreeWidget>
 #include <functional>
@@ -47,6 +48,8 @@ protected:
 
 private:
     const TCustomImageList* FImages = nullptr;
+    // The left button went down beside the nodes: that click keeps the selection.
+    bool FPulsadoFuera = false;
 };
 
 } // namespace veq

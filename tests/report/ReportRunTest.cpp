@@ -114,7 +114,7 @@ TEST_F(ReportRun, EachSampleTemplateShowsItsScreensData)
                               "Directos", "4,000.00"}},
         {"09.rep", {101, 1}, {"Indicadores", "La Previsora del Sur", "Solvencia", "Indicadores de solvencia",
                               "Capital mínimo", "1.23", "Cobertura", "2,500.50", "Liquidez", "-0.75"}},
-        {"04.rep", {}, {"Circulares", "Sin fecha", "3999", "Circular sin fecha cargada", "Circulares del año", "Año 1996",
+        {"04.rep", {}, {"Circulares", "Sin fecha", "3998", "3999", "Circular sin fecha cargada", "Circulares del año", "Año 1996",
                         "4001", "Régimen de reaseguro", "4002", "24115", "Capitales mínimos", "Circulares del año",
                         "Año 2003", "5100", "Total de circulares"}},
     };

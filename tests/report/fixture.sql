@@ -32,6 +32,7 @@ insert into findicadores values (2, 'Indicadores de rentabilidad', 'Resultado so
 insert into indicadores (CIAID, INDICADORID, INDICADOR1, INDICADOR2, INDICADOR3) values (101, 1, 1.2345, 2500.5, -0.75);
 insert into indicadores (CIAID, INDICADORID, INDICADOR1) values (101, 2, 12.5);
 
+insert into circulares values (3998, null, '0', null, 'Circular sin fecha', 'CIRCULAR SIN FECHA');
 insert into circulares values (3999, '1899-12-30', '0', '1899-12-30', 'Circular sin fecha cargada', 'CIRCULAR SIN FECHA');
 insert into circulares values (4001, '1996-04-10', '0', '1899-12-30', 'Régimen de reaseguro', 'REGIMEN DE REASEGURO');
 insert into circulares values (4002, '1996-08-01', '24115', '1996-08-02', 'Capitales mínimos', 'CAPITALES MINIMOS');

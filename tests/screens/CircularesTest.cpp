@@ -39,6 +39,9 @@ const char* kCirculares =
     "insert into circulares values (2402, null, '23.961', '2001-04-02', 'O''Brien y compañía', 'O''BRIEN Y COMPAñíA');\n"
     "insert into circulares values (2403, '1899-12-30', '24.001', '2001-05-07', 'Seguro de vida -- colectivo; retiro',"
     " ' SEGURO DE VIDA -- COLECTIVO; RETIRO ');\n"
+    // dated with a time of day
+    "insert into circulares values (2404, '1995-03-09 10:30:00', '24.010', '1995-03-08 23:59:59', 'Tasas',"
+    " 'TASAS');\n"
     "insert into documentos values ('12.doc', 'SEGURO DE VIDA');\n"
     "insert into documentos values ('15.doc', 'REASEGURO DE VIDA');\n"
     "insert into documentos values ('anexo.doc', 'ANEXO DE VIDA');\n"
@@ -133,7 +136,7 @@ protected:
 QTemporaryDir* Circulares::db = nullptr;
 
 const QString kTodas = "select * from circulares order by circular";
-const QStringList kTodasListadas = {"12", "15", "45", "2401", "2402", "2403"};
+const QStringList kTodasListadas = {"12", "15", "45", "2401", "2402", "2403", "2404"};
 
 } // namespace
 
@@ -223,6 +226,12 @@ TEST_F(Circulares, ListsDatesResolutionsAndTopicsAndGoesOnPastADateThatIsNone)
     EXPECT_EQ(fila(2), QStringList({"45", "2/1/1995", "", "", "Régimen informativo"}));
     EXPECT_EQ(fila(4), QStringList({"2402", "", "23.961", "2/4/2001", "O'Brien y compañía"}));
     EXPECT_EQ(fila(5), QStringList({"2403", "", "24.001", "7/5/2001", "Seguro de vida -- colectivo; retiro"}));
+    // a time of day stays out of the date cells, also where the time has blanks of its own
+    EXPECT_EQ(fila(6), QStringList({"2404", "9/3/1995", "24.010", "8/3/1995", "Tasas"}));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Busca(0, "");
+    EXPECT_EQ(fila(6), QStringList({"2404", "3/9/1995", "24.010", "3/8/1995", "Tasas"}));
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     EXPECT_EQ(s->lvCirculares->topLevelItem(0)->textAlignment(1) & Qt::AlignRight, Qt::AlignRight);
 
     // a statement the server rejects leaves the list as it was: here a

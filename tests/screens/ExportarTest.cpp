@@ -8,10 +8,14 @@
 #include "screens/uFrmExportar.h"
 #include "shell/uDataModule.h"
 #include "tests/common/AnfitrionPrueba.h"
+#include "tests/common/Disco.h"
+#include "tests/common/RealMouse.h"
 #include "tests/db/DbFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QListWidget>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -246,11 +250,50 @@ TEST_F(Exportar, AFailureAnywhereLeavesTheOldFileAndNoPartialOne)
     // a missing folder, and a folder in the file's place
     Exporta("FRAMOS", out.filePath("falta/datos.CSV"));
     untouched();
+    EXPECT_EQ(said.texts()[0], QString::fromUtf8("No se puede crear el archivo \"%1\". La carpeta no existe.")
+                                   .arg(out.filePath("falta/datos.CSV")));
     ASSERT_TRUE(QDir(out.path()).mkdir("carpeta.CSV"));
     Exporta("FRAMOS", out.filePath("carpeta.CSV"));
     EXPECT_EQ(Archivos(), QStringList({"carpeta.CSV", "viejo.CSV"}));
     EXPECT_TRUE(QDir(out.filePath("carpeta.CSV")).isEmpty());
     EXPECT_EQ(said.messages.size(), 1u);
+}
+
+TEST_F(Exportar, AFullDiskSaysSoInSpanishAndKeepsTheOldFile)
+{
+    const QString carpeta = out.filePath("disco");
+    test::TmpfsMontado disco(carpeta, "size=64k");
+    if (!disco.Montado())
+        GTEST_SKIP() << "no right to mount a tmpfs here";
+    const QString viejo = carpeta + "/balance.CSV";
+    Escribir(viejo, "antes\r\n");
+    disco.Llenar();
+    Exporta("BALANCESGRAL", viejo);
+    ASSERT_EQ(said.messages.size(), 1u);
+    EXPECT_EQ(said.messages[0].kind, TMsgDlgType::mtError);
+    EXPECT_EQ(said.texts()[0],
+              QString::fromUtf8("No se puede escribir el archivo \"%1\". No queda espacio libre en el disco.").arg(viejo));
+    EXPECT_EQ(Leer(viejo), "antes\r\n");
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList({"balance.CSV", "relleno"}));
+}
+
+TEST_F(Exportar, TheFirstClickOnExportarExportsWhileANameIsSuggested)
+{
+    Escribir(out.filePath("ramos anteriores.CSV"), "");
+    s.lbTablas->setCurrentItem(s.lbTablas->findItems("FRAMOS", Qt::MatchExactly)[0]);
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    s.JvFilenameEdit->setFocus();
+    // typed as a user types, so that each folder is read in turn
+    QTest::keyClicks(s.JvFilenameEdit, out.filePath("ramos"), Qt::NoModifier, 20);
+    QAbstractItemView* sugerencias = s.JvFilenameEdit->completer()->popup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sugerencias->isVisible(); }, 10000));
+
+    said.clear();
+    test::Click(s.dxButton21, s.dxButton21->rect().center());
+    EXPECT_FALSE(sugerencias->isVisible());
+    EXPECT_EQ(said.texts(), std::vector<QString>{"Exportación finalizada correctamente"});
+    EXPECT_EQ(Leer(out.filePath("ramos.CSV")).count('\n'), 4);
 }
 
 TEST(ProgressBar, KeepsItsRangeAndRepaintsOnlyWhenTheFilledWidthChanges)

@@ -10,6 +10,7 @@
 #include "tests/report/PdfText.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -61,6 +62,14 @@ protected:
             out.push_back({f->text(0), f->text(1)});
         }
         return out;
+    }
+    // The list as the window system shows it, once the pending paints are done.
+    QImage ListaEnPantalla() const
+    {
+        QCoreApplication::processEvents();
+        QWidget* vista = pantalla->lvIndicadores->viewport();
+        const QPoint o = vista->mapTo(vista->window(), QPoint(0, 0));
+        return vista->screen()->grabWindow(vista->window()->winId(), o.x(), o.y(), vista->width(), vista->height()).toImage();
     }
     using F = std::vector<std::pair<QString, QString>>;
     std::unique_ptr<TFrmIndicadores> pantalla;
@@ -155,7 +164,22 @@ TEST_F(Indicadores, AGroupWithoutNamesOrACompanyWithoutValues)
     // No values for the company: the warning, the names stay without values, the screen closes.
     mensajes.clear();
     Abrir(502);
+    const QImage grupoUno = ListaEnPantalla();
+    QString titulo;
+    bool dibuja = false;
+    QImage durante;
+    mensajes.responder = [&](const MessageRecord&) {
+        // while the warning waits, the window paints: the list is the new group's
+        titulo = pantalla->lblIndicador->text();
+        dibuja = pantalla->lvIndicadores->updatesEnabled();
+        durante = ListaEnPantalla();
+        return int(mrOk);
+    };
     ClicEnGrupo(1);
+    EXPECT_EQ(titulo, "Indicadores de rentabilidad");
+    EXPECT_TRUE(dibuja);
+    EXPECT_FALSE(durante.isNull());
+    EXPECT_NE(durante, grupoUno) << "the list still shows group 1";
     ASSERT_EQ(mensajes.messages.size(), 1u);
     EXPECT_EQ(mensajes.messages[0].text, QString::fromUtf8("No hay información de los indicadores seleccionados para la "
                                                            "compañía seleccionada."));

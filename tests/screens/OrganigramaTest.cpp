@@ -13,6 +13,7 @@
 #include "shell/uFormularios.h"
 #include "shell/uFrmMain.h"
 #include "screens/uManejoPunteros.h"
+#include "tests/common/RealMouse.h"
 #include "tests/db/DbFixture.h"
 
 #include <QDir>
@@ -160,9 +161,20 @@ TEST_F(Organigrama, TheMemoShowsTheSelectedEntrysTextAndTheFontButtonsHaveNoBoun
     QTest::mouseClick(s.sbInfoAdicionalMenos, Qt::LeftButton);
     EXPECT_EQ(s.TamMemo(), 13);
     EXPECT_EQ(s.MemoInfoAdicional->font().pointSize(), 13);
-    // they keep their sizes when the chart is shown again
+    // they keep their sizes when the chart is shown again; the entry chosen
+    // before is no longer selected and its text goes with it
+    clic(raiz->child(0)->child(0));
+    ASSERT_EQ(s.MemoInfoAdicional->toPlainText(), "Hoja\nde A11");
+    s.hide();
     s.MostrarOrganigrama(a);
+    s.show();
     EXPECT_EQ(s.jvTVOrganigrama->font().pointSize(), 17);
+    EXPECT_TRUE(s.jvTVOrganigrama->selectedItems().isEmpty());
+    EXPECT_EQ(s.MemoInfoAdicional->toPlainText(), "");
+    clic(s.jvTVOrganigrama->topLevelItem(1));
+    EXPECT_EQ(s.MemoInfoAdicional->toPlainText(), "De B");
+    s.MostrarOrganigrama(nullptr);
+    EXPECT_EQ(s.MemoInfoAdicional->toPlainText(), "");
 
     QTest::mouseClick(s.BotonCerrar, Qt::LeftButton);
     EXPECT_FALSE(s.isVisible());
@@ -231,7 +243,7 @@ TEST(OrganigramaAccion, AMissingIconShowsTheErrorAndLeavesTheScreenHidden)
     ASSERT_TRUE(said.texts().empty()) << said.texts()[0].toStdString();
     auto* arbol = FrmMain->JvNavigationPane->Page(0)->findChild<TTreeView*>();
     arbol->setCurrentItem(arbol->topLevelItem(0));
-    QTest::mouseDClick(arbol->viewport(), Qt::LeftButton, {}, QPoint(5, arbol->viewport()->height() - 3));
+    test::DoubleClick(arbol->viewport(), QPoint(5, arbol->viewport()->height() - 3));
 
     ASSERT_EQ(said.messages.size(), 1u);
     EXPECT_EQ(said.messages[0].kind, TMsgDlgType::mtError);

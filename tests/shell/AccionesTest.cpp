@@ -32,6 +32,7 @@
 #include "shell/uFrmMain.h"
 #include "shell/uFrmSeleccionarCompania.h"
 #include "tests/common/EscapedExceptions.h"
+#include "tests/common/RealMouse.h"
 #include "tests/db/DbFixture.h"
 
 #include <QApplication>
@@ -151,7 +152,8 @@ protected:
         }
         return nullptr;
     }
-    // Selects the node, then double-clicks the tree well below its nodes.
+    // Selects the node, then double-clicks the tree well below its nodes as a
+    // real mouse does.
     void Doble(const QString& texto)
     {
         veq::TTreeView* arbol = nullptr;
@@ -159,7 +161,7 @@ protected:
         ASSERT_NE(nodo, nullptr) << texto.toStdString();
         FrmMain->JvNavigationPane->SetActivePage(static_cast<veq::TJvNavPanelPage*>(arbol->parentWidget()));
         arbol->setCurrentItem(nodo);
-        QTest::mouseDClick(arbol->viewport(), Qt::LeftButton, {}, QPoint(5, arbol->viewport()->height() - 3));
+        veq::test::DoubleClick(arbol->viewport(), QPoint(5, arbol->viewport()->height() - 3));
     }
     void Pagina(int indice) { QTest::mouseClick(FrmMain->JvNavigationPane->Button(indice), Qt::LeftButton); }
     void Elegir(const char* ciaId)
@@ -282,7 +284,7 @@ TEST_F(Acciones, NoActionChangesNothingAndAnUnknownTypeOnlyCloses)
     Doble("Elegir aseguradora");
     auto* arbol = FrmMain->JvNavigationPane->Page(0)->findChild<veq::TTreeView*>();
     arbol->setCurrentItem(nullptr);
-    QTest::mouseDClick(arbol->viewport(), Qt::LeftButton, {}, QPoint(5, arbol->viewport()->height() - 3));
+    veq::test::DoubleClick(arbol->viewport(), QPoint(5, arbol->viewport()->height() - 3));
     EXPECT_EQ(Visibles(), Lista{"FrmSeleccionarCompania"});
     EXPECT_TRUE(r.messages.empty());
 }
@@ -298,23 +300,27 @@ TEST_F(Acciones, ADoubleClickBesideTheNodesOfATreeWithoutSelectionRunsNothing)
     QTreeWidgetItem* nodo = Nodo("Elegir aseguradora", &primero);
     ASSERT_NE(nodo, nullptr);
     const QPoint enNodo = primero->visualItemRect(nodo).center();
-    QTest::mouseClick(primero->viewport(), Qt::LeftButton, {}, enNodo);
-    QTest::mouseDClick(primero->viewport(), Qt::LeftButton, {}, enNodo);
+    veq::test::Click(primero->viewport(), enNodo);
+    veq::test::DoubleClick(primero->viewport(), enNodo);
     EXPECT_EQ(Visibles(), Lista{"FrmSeleccionarCompania"});
     Pagina(1);
     auto* segundo = FrmMain->JvNavigationPane->Page(1)->findChild<veq::TTreeView*>();
     ASSERT_TRUE(segundo->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), segundo);
     EXPECT_TRUE(segundo->selectedItems().isEmpty());
-    QTest::mouseDClick(segundo->viewport(), Qt::LeftButton, {}, QPoint(5, segundo->viewport()->height() - 3));
+    veq::test::DoubleClick(segundo->viewport(), QPoint(5, segundo->viewport()->height() - 3));
     EXPECT_EQ(Visibles(), Lista{"FrmSeleccionarCompania"});
     EXPECT_EQ(segundo->Selected(), nullptr);
     EXPECT_TRUE(r.messages.empty());
 
-    // Once a node is chosen a double click anywhere in the tree runs its action.
-    const QPoint foto = segundo->visualItemRect(Nodo("Foto", &segundo)).center();
-    QTest::mouseClick(segundo->viewport(), Qt::LeftButton, {}, foto);
-    QTest::mouseDClick(segundo->viewport(), Qt::LeftButton, {}, QPoint(5, segundo->viewport()->height() - 3));
+    // Once a node is chosen a double click anywhere in the tree runs its
+    // action; a single click beside the nodes keeps it chosen.
+    QTreeWidgetItem* foto = Nodo("Foto", &segundo);
+    veq::test::Click(segundo->viewport(), segundo->visualItemRect(foto).center());
+    veq::test::Click(segundo->viewport(), QPoint(5, segundo->viewport()->height() - 3));
+    EXPECT_EQ(segundo->Selected(), foto);
+    EXPECT_EQ(Visibles(), Lista{"FrmSeleccionarCompania"});
+    veq::test::DoubleClick(segundo->viewport(), QPoint(5, segundo->viewport()->height() - 3));
     EXPECT_EQ(Visibles(), Lista{"FrmMostrarImagen"});
 }
 

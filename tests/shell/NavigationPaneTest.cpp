@@ -2,6 +2,7 @@
 #include "platform/ui/JvNavigationPane.h"
 #include "platform/ui/JvOutlookSplitter.h"
 #include "platform/ui/TreeView.h"
+#include "tests/common/RealMouse.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -57,12 +58,21 @@ TEST(NavigationPane, TreeDoubleClickReportsWhereverItLands)
     EXPECT_FALSE(a->icon(0).isNull());
     std::vector<QTreeWidgetItem*> seleccionados;
     tree.OnDblClick = [&](QObject* sender) { seleccionados.push_back(static_cast<TTreeView*>(sender)->Selected()); };
+    int clics = 0;
+    tree.OnClick = [&](QObject*) { ++clics; };
     tree.show();
-    tree.setCurrentItem(a);
-    // Far below the nodes: the selected node still counts.
-    QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, QPoint(100, 280));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    test::Click(tree.viewport(), tree.visualItemRect(a).center());
+    EXPECT_EQ(tree.Selected(), a);
+    // Far below the nodes: a click keeps the selection, and a double click
+    // runs with the selected node.
+    test::Click(tree.viewport(), QPoint(100, 280));
+    EXPECT_EQ(tree.Selected(), a);
+    EXPECT_EQ(clics, 2);
+    test::DoubleClick(tree.viewport(), QPoint(100, 280));
     ASSERT_EQ(seleccionados.size(), 1u);
     EXPECT_EQ(seleccionados[0], a);
+    EXPECT_EQ(tree.Selected(), a);
 }
 
 TEST(NavigationPane, SplitterDragResizesThePane)

@@ -1,0 +1,34 @@
+#include "platform/core/MotivoSistema.h"
+
+#include <cerrno>
+
+namespace veq {
+
+QString MotivoSistema(int codigo)
+{
+    switch (codigo) {
+    case ENOSPC: return QStringLiteral("No queda espacio libre en el disco.");
+#ifdef EDQUOT
+    case EDQUOT: return QStringLiteral("Se agotó la cuota de disco del usuario.");
+#endif
+    case EFBIG: return QStringLiteral("El archivo supera el tamaño máximo permitido.");
+    case ENOENT: return QStringLiteral("La carpeta no existe.");
+    case ENOTDIR: return QStringLiteral("Una parte de la ruta no es una carpeta.");
+    case EISDIR: return QStringLiteral("Es una carpeta.");
+    case EACCES: return QStringLiteral("Permiso denegado.");
+    case EPERM: return QStringLiteral("La operación no está permitida.");
+    case EROFS: return QStringLiteral("El disco es de solo lectura.");
+    case ENAMETOOLONG: return QStringLiteral("El nombre del archivo es demasiado largo.");
+    case ELOOP: return QStringLiteral("La ruta tiene demasiados enlaces simbólicos.");
+    case EINVAL: return QStringLiteral("El nombre del archivo no es válido.");
+    case EIO: return QStringLiteral("Error de lectura o escritura en el disco.");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("Hay demasiados archivos abiertos.");
+    case EBUSY:
+    case ETXTBSY: return QStringLiteral("El archivo está en uso.");
+    case ENOMEM: return QStringLiteral("No hay memoria suficiente.");
+    default: return QStringLiteral("Error del sistema %1.").arg(codigo);
+    }
+}
+
+} // namespace veq
