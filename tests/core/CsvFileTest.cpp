@@ -1,6 +1,7 @@
 // The export's file name rule and the way a value goes into a CSV line.
 #include "platform/core/CsvFile.h"
 #include "platform/core/Exception.h"
+#include "tests/common/Archivos.h"
 #include "tests/common/Disco.h"
 
 #include <QDir>
@@ -108,18 +109,8 @@ QStringList Contenido(const QString& carpeta)
     return QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
-QByteArray Leer(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void Escribir(const QString& ruta, const QByteArray& bytes)
-{
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using veq::test::Escribir;
+using veq::test::Leer;
 
 // One hundred rows of about a hundred bytes each, a kilobyte short of ten.
 void CienFilas(TArchivoCsv& archivo)

@@ -10,6 +10,7 @@
 #include "tests/common/AnfitrionPrueba.h"
 #include "tests/common/Disco.h"
 #include "tests/common/RealMouse.h"
+#include "tests/common/Archivos.h"
 #include "tests/db/DbFixture.h"
 
 #include <QDir>
@@ -49,18 +50,8 @@ QString Fixture()
     return sql;
 }
 
-QByteArray Leer(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void Escribir(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using veq::test::Escribir;
+using veq::test::Leer;
 
 class Exportar : public ::testing::Test {
 protected:
