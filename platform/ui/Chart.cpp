@@ -390,6 +390,45 @@ void Shorten(QGraphicsRectItem* box, const QString& label, const QString& percen
 
 } // namespace
 
+
+namespace {
+
+// Distance from `p` to the segment from `a` to `b`.
+double DistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
+{
+    const QPointF ab = b - a;
+    const double len2 = QPointF::dotProduct(ab, ab);
+    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / len2, 0.0, 1.0) : 0.0;
+    const QPointF q = a + ab * t - p;
+    return std::hypot(q.x(), q.y());
+}
+
+// A mark's line from its slice's edge to its box. A box moved along the circle
+// would have the straight line pass under the pie, where the slices hide it:
+// then the line follows the circle just outside the pie to the box's direction.
+QPainterPath LeaderAround(const QPointF& c, double radius, const QPointF& edge, const QPointF& end)
+{
+    const double outside = radius * 1.06;
+    const QPointF elbow = c + (edge - c) * 1.06;
+    QPainterPath path(edge);
+    path.lineTo(elbow);
+    const QPointF d = end - c;
+    if (DistanceToSegment(c, elbow, end) < radius && std::hypot(d.x(), d.y()) > outside) {
+        // angles clockwise from twelve o'clock, as the slices are laid out
+        const double from = std::atan2(elbow.x() - c.x(), c.y() - elbow.y());
+        const double turn = std::remainder(std::atan2(d.x(), -d.y()) - from, 2 * M_PI);
+        const int steps = std::max(1, int(std::ceil(std::fabs(turn) / (M_PI / 36))));
+        for (int k = 1; k <= steps; ++k) {
+            const double a = from + turn * k / steps;
+            path.lineTo(c + QPointF(std::sin(a), -std::cos(a)) * outside);
+        }
+    }
+    path.lineTo(end);
+    return path;
+}
+
+} // namespace
+
 void TChart::PlacePieMarks()
 {
     const QRectF area = FChart->plotArea();
@@ -480,10 +519,7 @@ void TChart::PlacePieMarks()
         m.Rect.moveLeft(x);
         m.Box->setPos(m.Rect.topLeft());
         const QPointF end(m.Right ? m.Rect.left() : m.Rect.right(), m.Rect.center().y());
-        QPainterPath path(m.Edge);
-        path.lineTo(c + (m.Edge - c) * 1.06);
-        path.lineTo(end);
-        auto* line = new QGraphicsPathItem(path, FChart);
+        auto* line = new QGraphicsPathItem(LeaderAround(c, radius, m.Edge, end), FChart);
         line->setPen(QPen(QColor(0x60, 0x60, 0x60), 0));
         line->setZValue(-0.5); // under the slices: only the part outside the pie shows
         FMarks->Lines.push_back(line);
