@@ -405,7 +405,8 @@ double DistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
 
 // A mark's line from its slice's edge to its box. A box moved along the circle
 // would have the straight line pass under the pie, where the slices hide it:
-// then the line follows the circle just outside the pie to the box's direction.
+// then (and where it would graze the edge) the line follows the circle just
+// outside the pie to the box's direction.
 QPainterPath LeaderAround(const QPointF& c, double radius, const QPointF& edge, const QPointF& end)
 {
     const double outside = radius * 1.06;
@@ -413,7 +414,7 @@ QPainterPath LeaderAround(const QPointF& c, double radius, const QPointF& edge, 
     QPainterPath path(edge);
     path.lineTo(elbow);
     const QPointF d = end - c;
-    if (DistanceToSegment(c, elbow, end) < radius && std::hypot(d.x(), d.y()) > outside) {
+    if (DistanceToSegment(c, elbow, end) < radius * 1.03 && std::hypot(d.x(), d.y()) > outside) {
         // angles clockwise from twelve o'clock, as the slices are laid out
         const double from = std::atan2(elbow.x() - c.x(), c.y() - elbow.y());
         const double turn = std::remainder(std::atan2(d.x(), -d.y()) - from, 2 * M_PI);
@@ -737,6 +738,16 @@ std::vector<QRectF> TChart::MarkRects() const
     std::vector<QRectF> out;
     for (const QGraphicsRectItem* b : FMarks->Boxes)
         out.push_back(FView->mapFromScene(b->sceneBoundingRect()).boundingRect());
+    return out;
+}
+
+std::vector<QPainterPath> TChart::MarkLines() const
+{
+    std::vector<QPainterPath> out;
+    for (const QGraphicsPathItem* l : FMarks->Lines) {
+        const QPainterPath scene = l->sceneTransform().map(l->path());
+        out.push_back(FView->mapFromScene(scene));
+    }
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QPainterPath>
 #include <QWidget>
 #include <vector>
 
@@ -57,6 +58,8 @@ public:
     QString LegendValueText(int i) const;
     // Where the visible marks stand, in the chart view's coordinates (after layout).
     std::vector<QRectF> MarkRects() const;
+    // The marks' lines in view coordinates, for tests.
+    std::vector<QPainterPath> MarkLines() const;
     // The bar chart's category names under the plot, one per point.
     std::vector<QGraphicsSimpleTextItem*> CategoryLabels() const;
     QChartView* View() const;

@@ -285,6 +285,46 @@ TEST_F(Grafico, BarMarksStayOffOtherBarsInsideThePlotAndEveryNameIsReadable)
     }
 }
 
+// A mark moved along the circle keeps a line that can be followed to its
+// slice: no part of it beyond the slice's edge runs under the pie.
+TEST_F(Grafico, PieMarkLinesStayOutsideThePie)
+{
+    TChart* c = FrmGrafico->Chart1;
+    c->Clear();
+    c->Add(2778310928.0, QString::fromUtf8("Deudas con asegurados"));
+    c->Add(457915475.0, QString::fromUtf8("Deudas con reaseguradores"));
+    c->Add(451666204.0, QString::fromUtf8("Deudas con productores"));
+    c->Add(300384657.0, QString::fromUtf8("Deudas fiscales y sociales"));
+    c->Add(188416739.0, QString::fromUtf8("Otras deudas"));
+    c->Add(2657140807.0, QString::fromUtf8("Compromisos técnicos"));
+    c->Add(107397142.0, QString::fromUtf8("Previsiones"));
+    c->SetMarksVisible(true);
+    FrmGrafico->show();
+    // from too narrow for the marks to stand level with their slices to wide enough
+    for (int ancho = 600; ancho <= 960; ancho += 20) {
+        SCOPED_TRACE(ancho);
+        FrmGrafico->resize(ancho, 560);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QImage img = c->View()->grab().toImage();
+        const std::vector<QPainterPath> lineas = c->MarkLines();
+        ASSERT_EQ(lineas.size(), 7u);
+        for (const QPainterPath& l : lineas) {
+            ASSERT_GE(l.elementCount(), 3);
+            // from just past the elbow outside the slice's edge to the mark
+            const QPointF borde = l.elementAt(0), codo = l.elementAt(1);
+            const double desde = l.percentAtLength(std::hypot(codo.x() - borde.x(), codo.y() - borde.y()) + 3);
+            for (double t = desde; t <= 1.0; t += 0.01) {
+                const QPoint p = l.pointAtPercent(t).toPoint();
+                for (int i = 0; i < c->Count(); ++i)
+                    ASSERT_NE(QColor(img.pixel(p)), c->PointColor(i)) << "point " << i << " over a line at " << p.x()
+                                                                      << "," << p.y();
+            }
+        }
+    }
+    FrmGrafico->hide();
+}
+
 TEST_F(Grafico, PieMarksAreWholeWhereThereIsRoom)
 {
     TChart* c = FrmGrafico->Chart1;
