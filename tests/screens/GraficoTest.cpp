@@ -243,10 +243,12 @@ TEST_F(Grafico, BarMarksStayOffOtherBarsInsideThePlotAndEveryNameIsReadable)
         const QRectF plot = c->View()->mapFromScene(grafico->mapToScene(grafico->plotArea())).boundingRect();
         for (int i = 0; i < n; ++i) {
             EXPECT_TRUE(plot.adjusted(-1, -1, 1, 1).contains(marcas[size_t(i)])) << "mark " << i;
-            for (int j = 0; j < n; ++j)
-                if (j != i)
+            for (int j = 0; j < n; ++j) {
+                if (j != i) {
                     for (const QRectF& b : barras[size_t(j)])
                         EXPECT_FALSE(marcas[size_t(i)].intersects(b.adjusted(1, 1, -1, -1))) << "mark " << i << " over bar " << j;
+                }
+            }
         }
         // a mark cut for want of room keeps its percentage
         const QStringList vistas = TextosMarcas(c);
@@ -264,23 +266,28 @@ TEST_F(Grafico, BarMarksStayOffOtherBarsInsideThePlotAndEveryNameIsReadable)
             const QRectF r = c->View()->mapFromScene(t->sceneBoundingRect()).boundingRect();
             EXPECT_GE(r.top(), plot.bottom()) << t->text().toStdString();
             EXPECT_TRUE(QRectF(c->View()->rect()).contains(r)) << t->text().toStdString();
-            for (QGraphicsSimpleTextItem* otro : nombres)
-                if (otro->data(0).toInt() != i)
+            for (QGraphicsSimpleTextItem* otro : nombres) {
+                if (otro->data(0).toInt() != i) {
                     EXPECT_FALSE(t->collidesWithItem(otro)) << t->text().toStdString() << " / " << otro->text().toStdString();
+                }
+            }
         }
         // whole up to a third of the chart's height, past that cut (the legend holds it whole)
         const QFontMetricsF fm(c->font());
-        for (int i = 0; i < n; ++i)
-            if (fm.horizontalAdvance(c->Label(i)) < c->View()->height() / 3 - 8)
+        for (int i = 0; i < n; ++i) {
+            if (fm.horizontalAdvance(c->Label(i)) < c->View()->height() / 3 - 8) {
                 EXPECT_EQ(leidos[i].toStdString(), c->Label(i).toStdString());
-            else
+            } else {
                 EXPECT_TRUE(leidos[i] == c->Label(i)
                             || (leidos[i].endsWith(QString::fromUtf8("…")) && c->Label(i).startsWith(leidos[i].chopped(1))))
                     << leidos[i].toStdString();
+            }
+        }
         // the legend holds every name whole beside "210,000,000,000.00"
-        if (n == 6)
+        if (n == 6) {
             for (int i = 0; i < n; ++i)
                 EXPECT_EQ(c->Legend()->DrawnLabel(i).toStdString(), c->Label(i).toStdString());
+        }
         FrmGraficoBarras->hide();
     }
 }
