@@ -385,7 +385,7 @@ void TConversor::Calentar()
             return;
         }
     }
-    const QString carpeta = FAjustes.Carpeta.isEmpty() ? CarpetaDeUsuario() : FAjustes.Carpeta;
+    const QString carpeta = Carpeta();
     try {
         CarpetaPrivada(carpeta);
         // a new profile's first start ends asking for another: that one keeps
@@ -521,6 +521,8 @@ qint64 TConversor::MemoriaOficina() const
     return 0;
 }
 
+QString TConversor::Carpeta() const { return FAjustes.Carpeta.isEmpty() ? CarpetaDeUsuario() : FAjustes.Carpeta; }
+
 QString TConversor::RutaCache(const QString& archivo, TFormatoDoc formato) const
 {
     const QFileInfo info(archivo);
@@ -529,7 +531,7 @@ QString TConversor::RutaCache(const QString& archivo, TFormatoDoc formato) const
     clave.addData(QByteArray("\n") + QByteArray::number(info.size()));
     clave.addData(QByteArray("\n") + QByteArray::number(info.lastModified().toMSecsSinceEpoch()));
     clave.addData(QByteArray("\n") + Sufijo(formato).toLatin1());
-    const QString carpeta = FAjustes.Carpeta.isEmpty() ? CarpetaDeUsuario() : FAjustes.Carpeta;
+    const QString carpeta = Carpeta();
     return carpeta + QStringLiteral("/documentos/") + QString::fromLatin1(clave.result().toHex()) + QLatin1Char('.')
         + Sufijo(formato);
 }
@@ -556,7 +558,7 @@ QString TConversor::Convertir(const QString& archivo, TFormatoDoc formato)
     // nothing is read from the cache, nor written to it, before every folder
     // of it is known to be the user's own
     const QString cache = RutaCache(archivo, formato);
-    CarpetaPrivadaBajo(FAjustes.Carpeta.isEmpty() ? CarpetaDeUsuario() : FAjustes.Carpeta, QStringLiteral("documentos"));
+    CarpetaPrivadaBajo(Carpeta(), QStringLiteral("documentos"));
     if (EsArchivoPropio(cache))
         return cache;
     try {
@@ -572,7 +574,7 @@ QString TConversor::Convertir(const QString& archivo, TFormatoDoc formato)
 
 void TConversor::ConvertirA(const QString& origen, const QString& destino, const QString& formato, const QString& importar)
 {
-    const QString carpeta = FAjustes.Carpeta.isEmpty() ? CarpetaDeUsuario() : FAjustes.Carpeta;
+    const QString carpeta = Carpeta();
     CarpetaPrivada(carpeta);
     const QString programa = QFileInfo(FAjustes.Programa).canonicalFilePath();
     if (programa.isEmpty() || !QFileInfo(programa).isExecutable())

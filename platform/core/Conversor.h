@@ -72,6 +72,8 @@ public:
     void Terminar();
 
 private:
+    // the per-user folder, or the one the settings name
+    QString Carpeta() const;
     struct Datos;
     std::unique_ptr<Datos> d;
     TAjustesConversor FAjustes;
