@@ -72,16 +72,23 @@ void CargarNivel(const TArbolNiveles& arbol, QTreeWidgetItem* padre, veq::TSQLRe
     Nivel(arbol, nullptr, filas, &raices);
 }
 
-void LiberarNodos(QTreeWidgetItem* nodo, const std::function<void(void*)>& liberar)
+std::vector<QTreeWidgetItem*> HermanosDesde(QTreeWidgetItem* nodo)
 {
+    std::vector<QTreeWidgetItem*> hermanos;
     if (!nodo)
-        return;
-    // along the siblings by position: a long flat level must not recurse
+        return hermanos;
     QTreeWidgetItem* padre = nodo->parent();
     QTreeWidget* arbol = nodo->treeWidget();
     const int total = padre ? padre->childCount() : arbol->topLevelItemCount();
-    for (int i = padre ? padre->indexOfChild(nodo) : arbol->indexOfTopLevelItem(nodo); i < total; ++i) {
-        QTreeWidgetItem* n = padre ? padre->child(i) : arbol->topLevelItem(i);
+    for (int i = padre ? padre->indexOfChild(nodo) : arbol->indexOfTopLevelItem(nodo); i < total; ++i)
+        hermanos.push_back(padre ? padre->child(i) : arbol->topLevelItem(i));
+    return hermanos;
+}
+
+void LiberarNodos(QTreeWidgetItem* nodo, const std::function<void(void*)>& liberar)
+{
+    // along the siblings by position: a long flat level must not recurse
+    for (QTreeWidgetItem* n : HermanosDesde(nodo)) {
         liberar(veq::TTreeView::Data(n));
         if (n->childCount() > 0)
             LiberarNodos(n->child(0), liberar);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QTreeWidgetItem;
 
@@ -39,6 +40,9 @@ struct TArbolNiveles {
 // Builds one level under `padre` (the roots when null) from the current row on,
 // recursing for deeper rows; returns at a row above the level or past the last.
 void CargarNivel(const TArbolNiveles& arbol, QTreeWidgetItem* padre, veq::TSQLResultSet& filas);
+
+// `nodo` and its following siblings, in tree order; none for null.
+std::vector<QTreeWidgetItem*> HermanosDesde(QTreeWidgetItem* nodo);
 
 // Frees, with `liberar`, the data of `nodo`, of its subtree and of its following
 // siblings with theirs; nothing for null.

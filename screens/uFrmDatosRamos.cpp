@@ -12,16 +12,12 @@
 #include "screens/uFrmGraficoBarras.h"
 #include "screens/uReporteDirecto.h"
 #include "screens/uVentanaGrafico.h"
-#include "screens/uVistaConceptos.h"
 #include "screens/uAnfitrion.h"
 
-#include <QAction>
-#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -55,7 +51,8 @@ QIcon IconoSeparar()
 } // namespace
 
 TFrmDatosRamos::TFrmDatosRamos(QWidget* parent)
-    : TFrmMarco(QStringLiteral("FrmDatosRamos"), TMarcoPantalla(7).ConIcono().ConImpresion(), parent)
+    : TPantallaConceptos(QStringLiteral("FrmDatosRamos"), TMarcoPantalla(7).ConIcono().ConImpresion(), Valor,
+                         [](void* dato) { delete static_cast<double*>(dato); }, parent)
 {
     setWindowTitle(QStringLiteral("Datos por Ramo"));
     JvgLabel1->setText(QStringLiteral("Datos por Ramo"));
@@ -97,36 +94,13 @@ TFrmDatosRamos::TFrmDatosRamos(QWidget* parent)
 
     auto* vista = new QWidget(Cuerpo());
     fila->addWidget(vista, 1);
-    const TVistaConceptos v = CrearVistaConceptos(vista, 193, 9, "JvOutlookSplitter2");
-    Panel1 = v.Panel1;
-    Panel2 = v.Panel2;
-    Label1 = v.Label1;
-    tvConcetos = v.tvConcetos;
-    JvOutlookSplitter2 = v.Splitter;
-    Panel3 = v.Panel3;
-    Label2 = v.Label2;
-    lvValores = v.lvValores;
-    PopupMenu1 = v.PopupMenu1;
-    Graficar1 = v.Graficar1;
-    N1 = v.N1;
-    Grficodebarras1 = v.Grficodebarras1;
+    JvOutlookSplitter2 = CrearVista(vista, 193, 9, "JvOutlookSplitter2");
 
     StatusBar1 = new QStatusBar(Cuerpo());
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(19);
     StatusBar1->setVisible(false);
     columna->addWidget(StatusBar1);
-
-    tvConcetos->OnClick = [this](QObject*) { tvConcetosClick(); };
-    tvConcetos->OnContextPopup = [this](QObject*, const QPoint& p) { tvConcetosContextPopup(p); };
-    connect(Graficar1, &QAction::triggered, this, [this] { veq::RunGuarded([&] { Graficar1Click(); }); });
-    connect(Grficodebarras1, &QAction::triggered, this, [this] { veq::RunGuarded([&] { Grficodebarras1Click(); }); });
-}
-
-TFrmDatosRamos::~TFrmDatosRamos()
-{
-    if (tvConcetos->topLevelItemCount() > 0)
-        LiberarDatos(tvConcetos->topLevelItem(0));
 }
 
 double TFrmDatosRamos::Valor(const QTreeWidgetItem* nodo) { return *static_cast<double*>(veq::TTreeView::Data(nodo)); }
@@ -141,8 +115,6 @@ void TFrmDatosRamos::LiberarCopias()
         delete copia;
 }
 
-void TFrmDatosRamos::AjustarColumnas() { AjustarColumnasValores(lvValores); }
-
 void TFrmDatosRamos::MostrarDatos(int32_t CiaId)
 {
     FCiaId = CiaId;
@@ -155,8 +127,7 @@ void TFrmDatosRamos::MostrarDatos(int32_t CiaId)
         Close();
         return;
     }
-    LiberarDatos(tvConcetos->topLevelItemCount() > 0 ? tvConcetos->topLevelItem(0) : nullptr);
-    tvConcetos->clear();
+    VaciarArbol();
     lvValores->clear();
     veq::TJvOutlookBarButtons& botones = JvOutlookBar1->Page(0)->Buttons();
     botones.Clear();
@@ -198,46 +169,13 @@ void TFrmDatosRamos::MostrarRamo(int32_t RamoId)
         + QStringLiteral(" and ramoid= ") + QString::number(RamoId) + QStringLiteral(" order by orden"));
     if (filas->Eof())
         return;
-    LiberarDatos(tvConcetos->topLevelItemCount() > 0 ? tvConcetos->topLevelItem(0) : nullptr);
-    tvConcetos->clear();
+    VaciarArbol();
     CargarNivel(nullptr, *filas);
 }
 
 void TFrmDatosRamos::CargarNivel(QTreeWidgetItem* Padre, veq::TSQLResultSet& Filas)
 {
-    TArbolNiveles arbol;
-    arbol.Arbol = tvConcetos;
-    arbol.NuevoDato = [](int32_t, double valor) -> void* { return new double(valor); };
-    arbol.AlEmpezarNivel = [this] { AjustarColumnas(); };
-    ::CargarNivel(arbol, Padre, Filas);
-}
-
-void TFrmDatosRamos::LiberarDatos(QTreeWidgetItem* Nodo)
-{
-    LiberarNodos(Nodo, [](void* dato) { delete static_cast<double*>(dato); });
-}
-
-void TFrmDatosRamos::tvConcetosClick()
-{
-    if (tvConcetos->Selected())
-        MostrarValores();
-}
-
-void TFrmDatosRamos::MostrarValores()
-{
-    QTreeWidgetItem* nodo = tvConcetos->Selected();
-    LlenarValores(lvValores, nodo, FormatoValor(Valor(nodo)), Valor);
-}
-
-void TFrmDatosRamos::AgregarHijos(const QString& Prefijo, QTreeWidgetItem* Nodo)
-{
-    AgregarFilasHijos(lvValores, Prefijo, Nodo, Valor);
-}
-
-void TFrmDatosRamos::tvConcetosContextPopup(const QPoint&)
-{
-    if (tvConcetos->Selected())
-        PopupMenu1->popup(QCursor::pos());
+    ::CargarNivel(Arbol([](int32_t, double valor) -> void* { return new double(valor); }), Padre, Filas);
 }
 
 void TFrmDatosRamos::Graficar1Click() { Graficar(FrmGrafico); }
@@ -247,9 +185,7 @@ void TFrmDatosRamos::Grficodebarras1Click() { Graficar(FrmGraficoBarras); }
 void TFrmDatosRamos::Graficar(TFrmVentanaGrafico* ventana)
 {
     // the same caption for the pie and the bars
-    if (QTreeWidgetItem* nodo = tvConcetos->Selected())
-        ventana->MostrarConcepto(QStringLiteral("RAMOS - ") + FRamo + QStringLiteral(" - (") + nodo->text(0) + QLatin1Char(')'),
-                                 NombreCompania(FCompania), JvGradient, nodo, Valor);
+    GraficarSeleccionado(ventana, QStringLiteral("RAMOS - ") + FRamo + QStringLiteral(" - ("), NombreCompania(FCompania));
 }
 
 void TFrmDatosRamos::SpeedButtonClick()

@@ -2,15 +2,12 @@
 // Data by line of business of the selected company: one button per line with
 // figures, the line's concept tree, the values of a concept and its direct
 // sub-concepts, their charts, the report; and free-floating copies of itself.
-#include "screens/uArbolNiveles.h"
-#include "screens/uFrmMarco.h"
+#include "screens/uVistaConceptos.h"
 
 #include <QString>
 #include <cstdint>
 #include <vector>
 
-class QAction;
-class QMenu;
 class QStatusBar;
 class TFrmVentanaGrafico;
 class QTreeWidgetItem;
@@ -18,32 +15,18 @@ class QTreeWidgetItem;
 namespace veq {
 class TJvOutlookBar;
 class TJvOutlookSplitter;
-class TListView;
-class TTreeView;
 class TSQLResultSet;
 } // namespace veq
 
-class TFrmDatosRamos : public TFrmMarco {
+class TFrmDatosRamos : public TPantallaConceptos {
     Q_OBJECT
 public:
     explicit TFrmDatosRamos(QWidget* parent = nullptr);
-    ~TFrmDatosRamos() override;
 
     QToolButton* SpeedButton;
     veq::TJvOutlookBar* JvOutlookBar1;
     veq::TJvOutlookSplitter* JvOutlookSplitter1;
-    QWidget* Panel1;
-    QWidget* Panel2;
-    QLabel* Label1;
-    veq::TTreeView* tvConcetos;
     veq::TJvOutlookSplitter* JvOutlookSplitter2;
-    QWidget* Panel3;
-    QLabel* Label2;
-    veq::TListView* lvValores;
-    QMenu* PopupMenu1;
-    QAction* Graficar1;
-    QAction* N1;
-    QAction* Grficodebarras1;
     QStatusBar* StatusBar1;
 
     int32_t FCiaId = 0;
@@ -55,19 +38,13 @@ public:
     QString FCompania;
 
     void MostrarDatos(int32_t CiaId);
-    void AjustarColumnas();
     double TotalRamo(int32_t CiaId, int32_t RamoId);
     void RamoClick(QObject* Sender);
     void MostrarRamo(int32_t RamoId);
     void CargarNivel(QTreeWidgetItem* Padre, veq::TSQLResultSet& Filas);
-    void LiberarDatos(QTreeWidgetItem* Nodo);
-    void MostrarValores();
-    void AgregarHijos(const QString& Prefijo, QTreeWidgetItem* Nodo);
 
-    void tvConcetosClick();
-    void tvConcetosContextPopup(const QPoint& MousePos);
-    void Graficar1Click();
-    void Grficodebarras1Click();
+    void Graficar1Click() override;
+    void Grficodebarras1Click() override;
     void SpeedButtonClick();
     void SpeedButton2Click() override;
 

@@ -1,11 +1,14 @@
 #include "screens/uVistaConceptos.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/JvOutlookSplitter.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/TreeView.h"
-#include "screens/uArbolNiveles.h"
 #include "screens/uAnfitrion.h"
+#include "screens/uVentanaGrafico.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -49,79 +52,128 @@ QWidget* Panel(QWidget* parent, const char* nombre, const QString& titulo, QLabe
 
 } // namespace
 
-TVistaConceptos CrearVistaConceptos(QWidget* parent, int altoArbol, int altoSplitter, const char* nombreSplitter)
+TPantallaConceptos::TPantallaConceptos(const QString& nombre, const TMarcoPantalla& marco, TValorNodo valor,
+                                       std::function<void(void*)> liberar, QWidget* parent)
+    : TFrmMarco(nombre, marco, parent), FValor(std::move(valor)), FLiberar(std::move(liberar))
 {
-    TVistaConceptos v;
-    v.Panel1 = new QWidget(parent);
-    v.Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* fill = new QVBoxLayout(parent);
+}
+
+TPantallaConceptos::~TPantallaConceptos()
+{
+    if (tvConcetos->topLevelItemCount() > 0)
+        LiberarDatos(tvConcetos->topLevelItem(0));
+}
+
+veq::TJvOutlookSplitter* TPantallaConceptos::CrearVista(QWidget* donde, int altoArbol, int altoSplitter,
+                                                         const char* nombreSplitter)
+{
+    Panel1 = new QWidget(donde);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* fill = new QVBoxLayout(donde);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(v.Panel1);
+    fill->addWidget(Panel1);
 
-    v.tvConcetos = new veq::TTreeView;
-    v.tvConcetos->setObjectName(QStringLiteral("tvConcetos"));
-    v.tvConcetos->setIndentation(19);
-    v.tvConcetos->setFrameShape(QFrame::StyledPanel);
-    v.tvConcetos->setExpandsOnDoubleClick(true);
-    v.tvConcetos->RightClickSelect = true;
-    v.lvValores = new veq::TListView;
-    v.lvValores->setObjectName(QStringLiteral("lvValores"));
-    v.lvValores->AddColumn(QStringLiteral("Concepto"), 200);
-    v.lvValores->AddColumn(QStringLiteral("Valor"), 120, Qt::AlignRight);
+    tvConcetos = new veq::TTreeView;
+    tvConcetos->setObjectName(QStringLiteral("tvConcetos"));
+    tvConcetos->setIndentation(19);
+    tvConcetos->setFrameShape(QFrame::StyledPanel);
+    tvConcetos->setExpandsOnDoubleClick(true);
+    tvConcetos->RightClickSelect = true;
+    lvValores = new veq::TListView;
+    lvValores->setObjectName(QStringLiteral("lvValores"));
+    lvValores->AddColumn(QStringLiteral("Concepto"), 200);
+    lvValores->AddColumn(QStringLiteral("Valor"), 120, Qt::AlignRight);
 
-    v.Panel2 = Panel(v.Panel1, "Panel2", QStringLiteral("Concepto"), v.Label1, v.tvConcetos, 8);
-    v.Panel2->setFixedHeight(altoArbol);
-    v.Splitter = new veq::TJvOutlookSplitter(v.Panel1);
-    v.Splitter->setObjectName(QLatin1String(nombreSplitter));
-    v.Splitter->SetAlignTop(altoSplitter);
-    v.Splitter->SetControl(v.Panel2);
-    v.Splitter->SetStyleManager(Anfitrion().EstiloPanel());
-    v.Panel3 = Panel(v.Panel1, "Panel3", QStringLiteral("Valores"), v.Label2, v.lvValores, 11);
+    Panel2 = Panel(Panel1, "Panel2", QStringLiteral("Concepto"), Label1, tvConcetos, 8);
+    Panel2->setFixedHeight(altoArbol);
+    auto* splitter = new veq::TJvOutlookSplitter(Panel1);
+    splitter->setObjectName(QLatin1String(nombreSplitter));
+    splitter->SetAlignTop(altoSplitter);
+    splitter->SetControl(Panel2);
+    splitter->SetStyleManager(Anfitrion().EstiloPanel());
+    Panel3 = Panel(Panel1, "Panel3", QStringLiteral("Valores"), Label2, lvValores, 11);
 
-    auto* layout = new QVBoxLayout(v.Panel1);
+    auto* layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(v.Panel2);
-    layout->addWidget(v.Splitter);
-    layout->addWidget(v.Panel3, 1);
+    layout->addWidget(Panel2);
+    layout->addWidget(splitter);
+    layout->addWidget(Panel3, 1);
 
-    v.PopupMenu1 = new QMenu(parent);
-    v.PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1 = new QMenu(donde);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     const QIcon icono = IconoGrafico();
-    v.Graficar1 = v.PopupMenu1->addAction(icono, QStringLiteral("Gráfico de &torta"));
-    v.Graficar1->setObjectName(QStringLiteral("Graficar1"));
-    v.N1 = v.PopupMenu1->addSeparator();
-    v.N1->setObjectName(QStringLiteral("N1"));
-    v.Grficodebarras1 = v.PopupMenu1->addAction(icono, QStringLiteral("Gráfico de &barras"));
-    v.Grficodebarras1->setObjectName(QStringLiteral("Grficodebarras1"));
-    return v;
+    Graficar1 = PopupMenu1->addAction(icono, QStringLiteral("Gráfico de &torta"));
+    Graficar1->setObjectName(QStringLiteral("Graficar1"));
+    N1 = PopupMenu1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    Grficodebarras1 = PopupMenu1->addAction(icono, QStringLiteral("Gráfico de &barras"));
+    Grficodebarras1->setObjectName(QStringLiteral("Grficodebarras1"));
+
+    tvConcetos->OnClick = [this](QObject*) { tvConcetosClick(); };
+    tvConcetos->OnContextPopup = [this](QObject*, const QPoint& p) { tvConcetosContextPopup(p); };
+    connect(Graficar1, &QAction::triggered, this, [this] { veq::RunGuarded([&] { Graficar1Click(); }); });
+    connect(Grficodebarras1, &QAction::triggered, this, [this] { veq::RunGuarded([&] { Grficodebarras1Click(); }); });
+    return splitter;
 }
 
-void AjustarColumnasValores(veq::TListView* lista)
+void TPantallaConceptos::AjustarColumnas()
 {
-    lista->setColumnWidth(0, lista->width() - lista->columnWidth(1) - 20);
+    lvValores->setColumnWidth(0, lvValores->width() - lvValores->columnWidth(1) - 20);
 }
 
-void LlenarValores(veq::TListView* lista, QTreeWidgetItem* nodo, const QString& valorPrimero, const TValorNodo& valor)
+TArbolNiveles TPantallaConceptos::Arbol(std::function<void*(int32_t nivel, double valor)> nuevoDato)
 {
-    lista->BeginUpdate();
-    lista->clear();
-    lista->AddItem(nodo->text(0), {valorPrimero});
+    TArbolNiveles arbol;
+    arbol.Arbol = tvConcetos;
+    arbol.NuevoDato = std::move(nuevoDato);
+    arbol.AlEmpezarNivel = [this] { AjustarColumnas(); };
+    return arbol;
+}
+
+void TPantallaConceptos::LiberarDatos(QTreeWidgetItem* Nodo) { LiberarNodos(Nodo, FLiberar); }
+
+void TPantallaConceptos::VaciarArbol()
+{
+    LiberarDatos(tvConcetos->topLevelItemCount() > 0 ? tvConcetos->topLevelItem(0) : nullptr);
+    tvConcetos->clear();
+}
+
+void TPantallaConceptos::tvConcetosClick()
+{
+    if (tvConcetos->Selected())
+        MostrarValores();
+}
+
+QString TPantallaConceptos::ValorPrimeraFila(const QTreeWidgetItem* nodo) const { return FormatoValor(FValor(nodo)); }
+
+void TPantallaConceptos::MostrarValores()
+{
+    QTreeWidgetItem* nodo = tvConcetos->Selected();
+    lvValores->BeginUpdate();
+    lvValores->clear();
+    lvValores->AddItem(nodo->text(0), {ValorPrimeraFila(nodo)});
     if (nodo->childCount() > 0)
-        AgregarFilasHijos(lista, QString(), nodo->child(0), valor);
-    lista->EndUpdate();
+        AgregarHijos(QString(), nodo->child(0));
+    lvValores->EndUpdate();
 }
 
-void AgregarFilasHijos(veq::TListView* lista, QString prefijo, QTreeWidgetItem* nodo, const TValorNodo& valor)
+void TPantallaConceptos::AgregarHijos(const QString& Prefijo, QTreeWidgetItem* Nodo)
 {
-    if (!nodo)
-        return;
-    prefijo += QStringLiteral("- - ");
-    QTreeWidgetItem* padre = nodo->parent();
-    QTreeWidget* arbol = nodo->treeWidget();
-    const int total = padre ? padre->childCount() : arbol->topLevelItemCount();
-    for (int i = padre ? padre->indexOfChild(nodo) : arbol->indexOfTopLevelItem(nodo); i < total; ++i) {
-        QTreeWidgetItem* n = padre ? padre->child(i) : arbol->topLevelItem(i);
-        lista->AddItem(prefijo + n->text(0), {FormatoValor(valor(n))});
-    }
+    const QString prefijo = Prefijo + QStringLiteral("- - ");
+    for (QTreeWidgetItem* n : HermanosDesde(Nodo))
+        lvValores->AddItem(prefijo + n->text(0), {FormatoValor(FValor(n))});
+}
+
+void TPantallaConceptos::tvConcetosContextPopup(const QPoint&)
+{
+    if (tvConcetos->Selected())
+        PopupMenu1->popup(QCursor::pos());
+}
+
+void TPantallaConceptos::GraficarSeleccionado(TFrmVentanaGrafico* ventana, const QString& antes,
+                                              const QString& compania)
+{
+    if (QTreeWidgetItem* nodo = tvConcetos->Selected())
+        ventana->MostrarConcepto(antes + nodo->text(0) + QLatin1Char(')'), compania, JvGradient, nodo, FValor);
 }
