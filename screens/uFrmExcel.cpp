@@ -8,22 +8,15 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QLabel>
 #include <QPrinter>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 TFrmExcel* FrmExcel = nullptr;
 
 TFrmExcel::TFrmExcel(QWidget* parent)
-    : TFrmMarco(QStringLiteral("FrmExcel"), TMarcoPantalla(1).ConImpresion().ConCierre("dxButton21"), parent)
+    : TFrmDocumento(QStringLiteral("FrmExcel"), TMarcoPantalla(1).ConImpresion().ConCierre("dxButton21"), false,
+                    parent)
 {
-    Panel1 = new QWidget(Cuerpo());
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFocusPolicy(Qt::StrongFocus);
-    auto* area = new QVBoxLayout(Cuerpo());
-    area->setContentsMargins(0, 0, 0, 0);
-    area->addWidget(Panel1);
     // no layout inside: the container takes the object's own size and the
     // panel cuts it at its edges
     OleContainer1 = new veq::TOleContainer(Panel1);
@@ -35,13 +28,9 @@ TFrmExcel::TFrmExcel(QWidget* parent)
 
 void TFrmExcel::CargarDocumento(const QString& Ruta)
 {
-    FCarga.Cargar(
-        this, Panel1,
-        [&] {
-            FArchivo = Ruta;
-            SpeedButton2->setVisible(veq::UpperCaseExt(Ruta) == QLatin1String(".XLS"));
-        },
-        [&] { CargarObjeto(OleContainer1, Ruta, false, FDocumentoCargado); });
+    CargarArchivo(
+        Ruta, false, [&] { CargarObjeto(OleContainer1, Ruta, false); },
+        [&] { SpeedButton2->setVisible(veq::UpperCaseExt(Ruta) == QLatin1String(".XLS")); });
 }
 
 void TFrmExcel::SpeedButton2Click()
@@ -56,13 +45,10 @@ void TFrmExcel::SpeedButton2Click()
     veq::ImprimirPdf(pdf, *impresora);
 }
 
-void TFrmExcel::FormClose()
-{
-    CerrarObjeto(OleContainer1, FDocumentoCargado);
-}
+void TFrmExcel::FormClose() { CerrarObjeto(OleContainer1); }
 
 void TFrmExcel::closeEvent(QCloseEvent* event)
 {
     veq::RunGuarded([this] { FormClose(); });
-    TFrmMarco::closeEvent(event);
+    TFrmDocumento::closeEvent(event);
 }
