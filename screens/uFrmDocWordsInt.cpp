@@ -3,18 +3,17 @@
 #include "components/dxButton.h"
 #include "platform/core/Conversor.h"
 #include "platform/core/Paths.h"
+#include "platform/ui/AbrirConPrograma.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Impresora.h"
 #include "screens/uFrmExcel.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 TFrmDocWordsInt* FrmDocWordsInt = nullptr;
@@ -62,7 +61,7 @@ void TFrmDocWordsInt::SpeedButton1Click()
     // nothing loaded yet: nothing to open
     if (FArchivo.isEmpty())
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(FArchivo));
+    veq::AbrirCopiaConPrograma(FArchivo);
 }
 
 void TFrmDocWordsInt::SpeedButton2Click()

@@ -1,19 +1,14 @@
 #include "platform/ui/OleContainer.h"
 
 #include "platform/core/Conversor.h"
-#include "platform/core/CopiasTemporales.h"
+#include "platform/ui/AbrirConPrograma.h"
 #include "platform/ui/Application.h"
 
 #include <QContextMenuEvent>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
-#include <QUrl>
 #include <poppler-qt6.h>
 
 namespace veq {
@@ -78,7 +73,7 @@ void TOleContainer::DoVerb(int verb)
     if (!HasObject())
         return;
     if (verb == 1) {
-        abrirCopia();
+        AbrirCopiaConPrograma(FArchivo);
         return;
     }
     if (FVista)
@@ -100,16 +95,6 @@ void TOleContainer::DoVerb(int verb)
 QStringList TOleContainer::ObjectVerbs() const
 {
     return {QStringLiteral("&Mostrar"), QStringLiteral("&Abrir")};
-}
-
-void TOleContainer::abrirCopia()
-{
-    // the program may write to what it opens: it gets a copy, never the source
-    const QString copia = CarpetaDeCopia() + QLatin1Char('/') + QFileInfo(FArchivo).fileName();
-    if (!QFile::copy(FArchivo, copia))
-        throw EFOpenError(QStringLiteral("No se puede copiar el archivo \"%1\".").arg(FArchivo));
-    QFile::setPermissions(copia, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(copia));
 }
 
 void TOleContainer::SetSizeMode(TSizeMode value)

@@ -55,7 +55,6 @@ protected:
 
 private:
     void applyAutoSize();
-    void abrirCopia();
 
     QString FArchivo;
     std::vector<QImage> FPaginas;

@@ -24,6 +24,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -40,13 +41,49 @@ using namespace veq::test;
 
 namespace {
 
-// Records what "open with its program" asks for, instead of starting one.
+// Records what "open with its program" asks for, instead of starting one;
+// with `escribe` it writes to what it opens, as such a program may.
 class TAbridor : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> urls;
+    QList<QByteArray> recibidos; // what each file held when handed on
+    bool escribe = false;
 public slots:
-    void abrir(const QUrl& url) { urls << url; }
+    void abrir(const QUrl& url)
+    {
+        urls << url;
+        QFile f(url.toLocalFile());
+        recibidos << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+        f.close();
+        if (escribe && f.open(QIODevice::Append))
+            f.write("cambiado por el programa");
+    }
+};
+
+// The environment variable set to `valor` while alive (unset for null).
+class TVariable {
+public:
+    TVariable(const char* nombre, const char* valor) : FNombre(nombre), FHabia(qEnvironmentVariableIsSet(nombre))
+    {
+        FAntes = qgetenv(nombre);
+        if (valor)
+            qputenv(nombre, valor);
+        else
+            qunsetenv(nombre);
+    }
+    ~TVariable()
+    {
+        if (FHabia)
+            qputenv(FNombre, FAntes);
+        else
+            qunsetenv(FNombre);
+    }
+
+private:
+    const char* FNombre;
+    bool FHabia;
+    QByteArray FAntes;
 };
 
 // Every title a label shows while something runs.
@@ -163,7 +200,8 @@ TEST_F(PantallasDoc, TheTextViewerShowsTextListsAttachmentsHandsFilesOnAndPrints
     otro->SpeedButton1->click();
     EXPECT_TRUE(abridor.urls.isEmpty());
     visor->SpeedButton1->click();
-    EXPECT_EQ(abridor.urls, QList<QUrl>{QUrl::fromLocalFile(Ruta("Ley_de_Seguros - Anexo I.doc"))});
+    ASSERT_EQ(abridor.urls.size(), 1);
+    EXPECT_TRUE(abridor.urls[0].toLocalFile().endsWith("/Ley_de_Seguros - Anexo I.doc"));
 
     // printed on the "default printer", titled as the screen
     const QString pdf = dir.filePath("impreso.pdf");
@@ -273,6 +311,66 @@ TEST_F(PantallasDoc, TheDocumentScreenOpensWordAtOnceAndAWorkbookOnADoubleClick)
     EXPECT_LT(FrmMostrarImagen->Image->Picture().width(), 500);
     EXPECT_TRUE(r.messages.empty());
     delete pantalla;
+}
+
+TEST_F(PantallasDoc, AProgramOpeningADocumentGetsAPrivateCopyAndAMissingProgramIsSaid)
+{
+    auto* visor = new TFrmDocWordsInt(nullptr);
+    Mostrar(visor, "Ley de Seguros");
+    visor->CargarDocumento(Ruta("Ley_de_Seguros.doc"), true);
+    auto* pantalla = new TFrmDocWords;
+    Mostrar(pantalla, "Cuadro");
+    pantalla->CargarDocumento(Ruta("Ley_de_Seguros_Cuadro.xls"), false);
+    struct Caso {
+        const char* nombre;
+        std::function<void()> abrir;
+        QString fuente;
+        QString tipo;
+    } casos[] = {
+        // the viewer's "Abrir este documento con word", through the real button
+        {"visor", [&] { QTest::mouseClick(visor->SpeedButton1, Qt::LeftButton); }, Ruta("Ley_de_Seguros.doc"), ".doc"},
+        // the embedded object's "&Abrir"
+        {"objeto", [&] { pantalla->OleContainer1->DoVerb(1); }, Ruta("Ley_de_Seguros_Cuadro.xls"), ".xls"},
+    };
+    abridor.escribe = true;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        abridor.urls.clear();
+        abridor.recibidos.clear();
+        c.abrir();
+        ASSERT_EQ(abridor.urls.size(), 1);
+        const QString abierto = abridor.urls[0].toLocalFile();
+        EXPECT_NE(abierto.toStdString(), c.fuente.toStdString());
+        EXPECT_TRUE(abierto.startsWith(CarpetaDeCopias() + "/")) << abierto.toStdString();
+        EXPECT_EQ(QFileInfo(abierto).fileName(), QFileInfo(c.fuente).fileName());
+        QFile fuente(c.fuente);
+        ASSERT_TRUE(fuente.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(abridor.recibidos[0] == fuente.readAll());
+        // the program wrote to its copy; the fixture checks the source is as it was
+    }
+    EXPECT_TRUE(r.messages.empty());
+
+    // no program for the type: no handler and nothing on the path to find one
+    QDesktopServices::unsetUrlHandler("file");
+    TVariable path("PATH", "");
+    TVariable escritorio("XDG_CURRENT_DESKTOP", "");
+    TVariable sesion("DESKTOP_SESSION", "");
+    TVariable datos("XDG_DATA_DIRS", "");
+    TVariable config("XDG_CONFIG_DIRS", "");
+    TVariable navegador("BROWSER", nullptr);
+    ASSERT_TRUE(QStandardPaths::findExecutable("xdg-open").isEmpty());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        r.clear();
+        c.abrir();
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_EQ(r.messages[0].text,
+                  QString::fromUtf8("No hay ningún programa instalado para abrir los archivos del tipo \"%1\".").arg(c.tipo));
+        EXPECT_EQ(r.messages[0].kind, TMsgDlgType::mtWarning);
+    }
+    EXPECT_TRUE(abridor.urls.size() == 1);
+    delete pantalla;
+    delete visor;
 }
 
 TEST_F(PantallasDoc, AfterAFailedLoadTheTitleFollowsTheDocumentShownAndAnEmptyViewerPrintsNothing)
