@@ -6,6 +6,7 @@
 #include "screens/uFrmMostrarImagen.h"
 #include "screens/uListaAnexos.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -109,6 +110,12 @@ void TFrmDocumento::CerrarObjeto(veq::TOleContainer* contenedor)
     if (FDocumentoCargado)
         contenedor->DestroyObject();
     FDocumentoCargado = false;
+}
+
+void TFrmDocumento::closeEvent(QCloseEvent* event)
+{
+    veq::RunGuarded([this] { FormClose(); });
+    TFrmMarco::closeEvent(event);
 }
 
 bool EsImagen(const QString& extension)

@@ -53,6 +53,8 @@ public:
     void cbAnexosSelect();
     // "&Cerrar": the screen handed a file to closes too.
     void BotonCerrarClick() override;
+    // Runs as the screen closes: what it made for the document goes.
+    virtual void FormClose() {}
 
 protected:
     // Loads the attachment chosen in the list, without listing again.
@@ -71,6 +73,7 @@ protected:
     void CargarObjeto(veq::TOleContainer* contenedor, const QString& ruta, bool mostrar);
     // Destroys the object this screen made in `contenedor`, when it closes.
     void CerrarObjeto(veq::TOleContainer* contenedor);
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     TCargaDocumento FCarga;

@@ -5,7 +5,6 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/OleContainer.h"
 
-#include <QCloseEvent>
 #include <QVBoxLayout>
 
 TFrmDocWords* FrmDocWords = nullptr;
@@ -36,9 +35,3 @@ void TFrmDocWords::CargarDocumento(const QString& Ruta, bool BuscarAnexos)
 }
 
 void TFrmDocWords::FormClose() { CerrarObjeto(OleContainer1); }
-
-void TFrmDocWords::closeEvent(QCloseEvent* event)
-{
-    veq::RunGuarded([this] { FormClose(); });
-    TFrmDocumento::closeEvent(event);
-}

@@ -18,11 +18,10 @@ public:
     QPointer<TFrmMarco>& FVisorImagen = FVisor;
 
     void CargarDocumento(const QString& Ruta, bool BuscarAnexos);
-    void FormClose();
+    void FormClose() override;
 
 protected:
     void CargarAnexo(const QString& ruta) override { CargarDocumento(ruta, false); }
-    void closeEvent(QCloseEvent* event) override;
 };
 
 extern TFrmDocWords* FrmDocWords;

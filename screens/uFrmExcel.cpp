@@ -6,7 +6,6 @@
 #include "platform/ui/Impresora.h"
 #include "platform/ui/OleContainer.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QToolButton>
@@ -46,9 +45,3 @@ void TFrmExcel::SpeedButton2Click()
 }
 
 void TFrmExcel::FormClose() { CerrarObjeto(OleContainer1); }
-
-void TFrmExcel::closeEvent(QCloseEvent* event)
-{
-    veq::RunGuarded([this] { FormClose(); });
-    TFrmDocumento::closeEvent(event);
-}

@@ -17,10 +17,8 @@ public:
 
     void CargarDocumento(const QString& Ruta);
     void SpeedButton2Click() override;
-    void FormClose();
+    void FormClose() override;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
 };
 
 extern TFrmExcel* FrmExcel;
