@@ -61,6 +61,15 @@ public slots:
     }
 };
 
+// The attachment named `nombre` chosen in the list, wherever the locale's order puts it.
+void ElegirAnexo(QComboBox* lista, const QString& nombre)
+{
+    const int i = lista->findText(nombre);
+    ASSERT_GE(i, 0) << nombre.toStdString();
+    lista->setCurrentIndex(i);
+    emit lista->activated(i);
+}
+
 // The environment variable set to `valor` while alive (unset for null).
 class TVariable {
 public:
@@ -280,8 +289,7 @@ TEST_F(PantallasDoc, TheDocumentScreenOpensWordAtOnceAndAWorkbookOnADoubleClick)
     EXPECT_EQ(pantalla->JvgLabel1->text(), "Documentos");
 
     // an attachment workbook replaces the Word object, without a verb
-    pantalla->cbAnexos->setCurrentIndex(2);
-    emit pantalla->cbAnexos->activated(2);
+    ElegirAnexo(pantalla->cbAnexos, "Ley_de_Seguros_Cuadro.xls");
     EXPECT_FALSE(pantalla->OleContainer1->Active());
     EXPECT_TRUE(pantalla->OleContainer1->HasObject());
     EXPECT_EQ(pantalla->cbAnexos->count(), 5);
@@ -295,8 +303,7 @@ TEST_F(PantallasDoc, TheDocumentScreenOpensWordAtOnceAndAWorkbookOnADoubleClick)
     EXPECT_TRUE(abridor.urls[0].toLocalFile().endsWith("/Ley_de_Seguros_Cuadro.xls"));
 
     // a picture attachment: the image screen, closed with this screen
-    pantalla->cbAnexos->setCurrentIndex(4);
-    emit pantalla->cbAnexos->activated(4);
+    ElegirAnexo(pantalla->cbAnexos, "Ley_de_Seguros_Sello.bmp");
     EXPECT_TRUE(FrmMostrarImagen->isVisible());
     pantalla->BotonCerrar->OnClick();
     EXPECT_FALSE(FrmMostrarImagen->isVisible());
@@ -389,11 +396,11 @@ TEST_F(PantallasDoc, AfterAFailedLoadTheTitleFollowsTheDocumentShownAndAnEmptyVi
         TFrmMarco* frm;
         std::function<void()> cargar;
         QComboBox* anexos;
-        int anexo; // the attachment that loads
+        const char* anexo; // the attachment that loads
     } casos[] = {
-        {visor, [&] { visor->CargarDocumento(Ruta("Roto.doc"), true); }, visor->cbAnexos, 0},
-        {pantalla, [&] { pantalla->CargarDocumento(Ruta("Roto.doc"), true); }, pantalla->cbAnexos, 2},
-        {FrmExcel, [&] { FrmExcel->CargarDocumento(Ruta("Roto.doc")); }, nullptr, 0},
+        {visor, [&] { visor->CargarDocumento(Ruta("Roto.doc"), true); }, visor->cbAnexos, "Roto - Anexo.doc"},
+        {pantalla, [&] { pantalla->CargarDocumento(Ruta("Roto.doc"), true); }, pantalla->cbAnexos, "Roto_Cuadro.xls"},
+        {FrmExcel, [&] { FrmExcel->CargarDocumento(Ruta("Roto.doc")); }, nullptr, nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.frm->objectName().toStdString());
@@ -401,12 +408,15 @@ TEST_F(PantallasDoc, AfterAFailedLoadTheTitleFollowsTheDocumentShownAndAnEmptyVi
         EXPECT_THROW(c.cargar(), EConversionError);
         EXPECT_EQ(c.frm->JvgLabel1->text(), "Cargando documento...");
         if (c.anexos) {
-            // the user picks an attachment that loads fine
+            // the user picks an attachment that loads fine, with the keyboard
+            // from its neighbour in the list (whose order is the locale's)
             ASSERT_EQ(c.anexos->count(), 3);
+            const int anexo = c.anexos->findText(c.anexo);
+            ASSERT_GE(anexo, 0);
             c.anexos->setFocus();
-            c.anexos->setCurrentIndex(c.anexo == 0 ? 1 : c.anexo - 1);
-            QTest::keyClick(c.anexos, c.anexo == 0 ? Qt::Key_Up : Qt::Key_Down);
-            ASSERT_EQ(c.anexos->currentIndex(), c.anexo);
+            c.anexos->setCurrentIndex(anexo == 0 ? 1 : anexo - 1);
+            QTest::keyClick(c.anexos, anexo == 0 ? Qt::Key_Up : Qt::Key_Down);
+            ASSERT_EQ(c.anexos->currentText(), c.anexo);
         } else {
             FrmExcel->CargarDocumento(Ruta("Estadisticas_Mercado.xls"));
         }
@@ -417,8 +427,8 @@ TEST_F(PantallasDoc, AfterAFailedLoadTheTitleFollowsTheDocumentShownAndAnEmptyVi
         Mostrar(c.frm, "Circular 14");
         if (c.anexos) {
             // the failed load listed its attachments anew, itself selected
-            c.anexos->setCurrentIndex(c.anexo);
-            emit c.anexos->activated(c.anexo);
+            EXPECT_EQ(c.anexos->currentText(), "Roto.doc");
+            ElegirAnexo(c.anexos, c.anexo);
         }
         else
             FrmExcel->CargarDocumento(Ruta("Estadisticas_Mercado.xls"));
