@@ -1,10 +1,13 @@
 // GoogleTest main with the program's application object, so widget tests can
-// create forms; tests run on the offscreen platform.
+// create forms; tests run on the offscreen platform and in one known locale.
 #include "platform/ui/Application.h"
 #include "tests/common/EscapedExceptions.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
 
 namespace {
 
@@ -35,10 +38,28 @@ public:
 
 int veq::test::ExceptionsThroughNotify() { return escaped; }
 
+// Every run sees the same locale, whatever the machine's settings: C.UTF-8, or
+// the one VEQ_PRUEBA_LOCAL names, for a test that runs itself again in another.
+// Tests of the user's locale set theirs explicitly. Set before the application
+// object, which reads it for Qt's own texts, and before Qt reads the system locale.
+static void FijarLocal()
+{
+    QByteArray local = qgetenv("VEQ_PRUEBA_LOCAL");
+    if (local.isEmpty())
+        local = "C.UTF-8";
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY",
+                                 "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
+                                 "LC_MEASUREMENT", "LC_IDENTIFICATION", "LANGUAGE"})
+        ::unsetenv(variable);
+    ::setenv("LANG", local.constData(), 1);
+    std::setlocale(LC_ALL, "");
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    FijarLocal();
     testing::InitGoogleTest(&argc, argv);
     TTestApplication app(argc, argv);
     return RUN_ALL_TESTS();

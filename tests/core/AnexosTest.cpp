@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -51,9 +52,31 @@ TEST(Anexos, ADocumentAloneAndOneWhoseNameDoesNotMatchItsOwnMasks)
     EXPECT_EQ(ListarAnexos(dir.filePath("solo.doc")), QStringList{"solo.doc"});
     // masks a.b*.doc ...: the document itself is not among its attachments
     EXPECT_EQ(ListarAnexos(dir.filePath("a.doc.b.doc")), QStringList{"a.b-anexo.xls"});
-    EXPECT_EQ(ListarAnexos(dir.filePath("Mayus.DOC")), (QStringList{"Mayus.DOC", "mayus_Anexo.doc"}));
     // a folder that cannot be searched is a failure, not an empty list
     EXPECT_FALSE(ListarAnexos(dir.filePath("no/hay/carpeta.doc")).has_value());
+}
+
+// Attachments come in the user's locale order, letter case aside: in C, by
+// character code; elsewhere by the locale's collation, where a space and "_"
+// come before ".", and "." before letters.
+TEST(Anexos, SortedInTheUsersLocaleOrderWithoutRegardToCase)
+{
+    QTemporaryDir dir;
+    Crear(dir, {"Ley.doc", "Ley - Anexo I.doc", "Ley_Cuadro.xls", "leyB.jpg", "Mayus.DOC", "mayus_Anexo.doc"});
+    const struct { QLocale local; QStringList ley, mayus; } casos[] = {
+        {QLocale::c(), {"Ley - Anexo I.doc", "Ley.doc", "Ley_Cuadro.xls", "leyB.jpg"}, {"Mayus.DOC", "mayus_Anexo.doc"}},
+        {QLocale(QLocale::English, QLocale::UnitedStates), {"Ley - Anexo I.doc", "Ley_Cuadro.xls", "Ley.doc", "leyB.jpg"},
+         {"mayus_Anexo.doc", "Mayus.DOC"}},
+        {QLocale(QLocale::Spanish, QLocale::Argentina), {"Ley - Anexo I.doc", "Ley_Cuadro.xls", "Ley.doc", "leyB.jpg"},
+         {"mayus_Anexo.doc", "Mayus.DOC"}},
+    };
+    const QLocale antes;
+    for (const auto& c : casos) {
+        QLocale::setDefault(c.local);
+        EXPECT_EQ(ListarAnexos(dir.filePath("Ley.doc")), c.ley) << c.local.name().toStdString();
+        EXPECT_EQ(ListarAnexos(dir.filePath("Mayus.DOC")), c.mayus) << c.local.name().toStdString();
+    }
+    QLocale::setDefault(antes);
 }
 
 TEST(Anexos, MasksMatchWholeNamesWithStarsAndQuestionMarks)

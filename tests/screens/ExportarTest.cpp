@@ -222,6 +222,7 @@ TEST_F(Exportar, AFailureAnywhereLeavesTheOldFileAndNoPartialOne)
     Exporta("RAMOS", viejo);
     EXPECT_EQ(sent.last(), "select * from RAMOS where CIAID=37");
     untouched();
+    ASSERT_EQ(said.texts().size(), 1u);
     EXPECT_TRUE(said.texts()[0].contains("conversion error"));
     // the bar keeps its last position
     EXPECT_EQ(s.JvXPProgressBar1->Position(), 30);
@@ -235,12 +236,14 @@ TEST_F(Exportar, AFailureAnywhereLeavesTheOldFileAndNoPartialOne)
     QFile::setPermissions(viejo, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     Exporta("FRAMOS", viejo);
     untouched();
+    ASSERT_EQ(said.texts().size(), 1u);
     EXPECT_TRUE(said.texts()[0].contains("solo lectura"));
     QFile::setPermissions(viejo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     // a missing folder, and a folder in the file's place
     Exporta("FRAMOS", out.filePath("falta/datos.CSV"));
     untouched();
+    ASSERT_EQ(said.texts().size(), 1u);
     EXPECT_EQ(said.texts()[0], QString::fromUtf8("No se puede crear el archivo \"%1\". La carpeta no existe.")
                                    .arg(out.filePath("falta/datos.CSV")));
     ASSERT_TRUE(QDir(out.path()).mkdir("carpeta.CSV"));
