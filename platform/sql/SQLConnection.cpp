@@ -230,15 +230,12 @@ void TSQLConnection::Open()
                                  .arg(database, ParamValue(QStringLiteral("User_Name")), why));
     case TDriverErrorKind::DatabaseFile:
         throw EDatabaseError(QStringLiteral("The database file %1 cannot be opened: %2").arg(database, why));
-    case TDriverErrorKind::TriggersWouldRun:
-        // The program never writes a database; the triggers could.
+    case TDriverErrorKind::NotReadOnly:
         throw EDatabaseError(
-            QStringLiteral("No se abre la base de datos %1 con el usuario %2: %3, y solo su dueño o SYSDBA pueden "
-                           "conectarse sin ejecutar los disparadores de la base, que podrían escribir en ella.")
-                .arg(database, ParamValue(QStringLiteral("User_Name")),
-                     why.isEmpty() ? QStringLiteral("el archivo no está marcado como de solo lectura")
-                                   : QStringLiteral("no se sabe si el archivo está marcado como de solo lectura (%1)")
-                                         .arg(why)));
+            QStringLiteral("No se abre la base de datos \"%1\": el archivo no está marcado como de solo lectura, y el "
+                           "motor escribe en él con solo abrirlo. Márquelo como de solo lectura con la orden "
+                           "gfix -user SYSDBA -mode read_only \"%1\" y vuelva a iniciar el programa.")
+                .arg(database));
     default:
         throw EDatabaseError(QStringLiteral("Unable to connect to the database %1: %2").arg(database, why));
     }

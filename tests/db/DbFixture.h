@@ -15,7 +15,8 @@ void UseDeployedDriver();
 // Text of a file of the source tree (e.g. "sample/db/schema.sql").
 QString SourceText(const QString& relativePath);
 // Creates the database file from the scripts (UTF-8 SQL); returns its path.
-QString BuildDatabase(const QString& path, const QStringList& scripts, bool readOnly = false);
+// Flagged read-only unless asked: the program opens no other file.
+QString BuildDatabase(const QString& path, const QStringList& scripts, bool readOnly = true);
 
 // "Datos/Data.fdb" of the folder, built from the scripts as above, with the
 // deployed driver in use; returns its path.
