@@ -238,8 +238,8 @@ void TSQLConnection::Open()
     case TDriverErrorKind::NotReadOnly:
         throw EDatabaseError(
             QStringLiteral("No se abre la base de datos \"%1\": el archivo no está marcado como de solo lectura, y el "
-                           "motor escribe en él con solo abrirlo. Márquelo como de solo lectura con la orden "
-                           "gfix -user SYSDBA -mode read_only \"%1\" y vuelva a iniciar el programa.")
+                           "motor escribe en él con solo abrirlo. Márquelo como de solo lectura con esta orden y "
+                           "vuelva a iniciar el programa:\n\ngfix -user SYSDBA -mode read_only \"%1\"")
                 .arg(database));
     default:
         throw EDatabaseError(QStringLiteral("No se puede conectar con la base de datos \"%1\": %2").arg(database, why));

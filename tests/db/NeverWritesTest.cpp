@@ -76,8 +76,8 @@ TEST_F(NeverWritesTest, AFileNotFlaggedReadOnlyIsRefusedToEveryUserAndStaysAsItW
     const std::string before = Sha256(database);
     const QString expected =
         QString::fromUtf8("No se abre la base de datos \"%1\": el archivo no está marcado como de solo lectura, y el "
-                          "motor escribe en él con solo abrirlo. Márquelo como de solo lectura con la orden "
-                          "gfix -user SYSDBA -mode read_only \"%1\" y vuelva a iniciar el programa.")
+                          "motor escribe en él con solo abrirlo. Márquelo como de solo lectura con esta orden y "
+                          "vuelva a iniciar el programa:\n\ngfix -user SYSDBA -mode read_only \"%1\"")
             .arg(database);
     // The owner and SYSDBA as much as anyone else; started ahead as at
     // start-up, or opened at once.
