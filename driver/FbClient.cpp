@@ -116,11 +116,11 @@ bool prepareEnvironment(std::string& error)
     std::string why;
     for (const std::string& folder : {lock, root})
         if (!makeOwnDir(folder, why)) {
-            error = "cannot create the engine's folder " + folder + " (" + why + ")";
+            error = "no se puede crear la carpeta del motor " + folder + " (" + why + ")";
             return false;
         }
     if (!writeFileAtomically(root + "/firebird.conf", kFirebirdConf)) {
-        error = "cannot write " + root + "/firebird.conf";
+        error = "no se puede escribir " + root + "/firebird.conf";
         return false;
     }
     for (const char* name : {"plugins", "intl", "firebird.msg", "plugins.conf"})
@@ -183,14 +183,15 @@ Firebird::IMaster* LoadClient(const std::string& libraryName, std::string& error
     void* handle = dlopen(libraryName.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
-        error = "cannot load the client library " + libraryName + (why ? std::string(": ") + why : std::string());
+        error = "no se puede cargar la biblioteca cliente " + libraryName
+                + (why ? std::string(" (") + why + ")" : std::string());
         return nullptr;
     }
     using MasterFunc = Firebird::IMaster* (*)();
     auto entry = reinterpret_cast<MasterFunc>(dlsym(handle, "fb_get_master_interface"));
     Firebird::IMaster* master = entry ? entry() : nullptr;
     if (!master) {
-        error = "the library " + libraryName + " is not a Firebird 3 client (no fb_get_master_interface)";
+        error = "la biblioteca " + libraryName + " no es un cliente de Firebird 3 (le falta fb_get_master_interface)";
         return nullptr;
     }
     loaded[libraryName] = {handle, master};

@@ -146,7 +146,6 @@ bool Cursor::Open(IAttachment* att, const std::string& sql, int dialect, TDriver
     FAtt = att;
     fb::Status* st = status();
     // The program only reads: read only, read committed, record version, wait.
-    // Read only is what refuses a writing procedure on a read-write file.
     const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
                                  isc_tpb_rec_version, isc_tpb_wait};
     FTra = att->startTransaction(st, sizeof tpb, tpb);
@@ -259,18 +258,17 @@ public:
 
     std::shared_ptr<TSQLDriverConnection> Connect(const TConnectParams& p, TDriverError& error) override
     {
+        // Attaching a file not flagged read-only writes its header page, and
+        // every transaction its inventory, whoever attaches: it is not opened.
+        if (fb::FlaggedAccessMode(p.Database) == fb::TAccessMode::ReadWrite) {
+            error.Kind = TDriverErrorKind::NotReadOnly;
+            return nullptr;
+        }
         fb::Status status(FMaster);
-        // Database triggers (ON CONNECT ones write) are skipped; the engine
-        // allows that only to SYSDBA and the database's owner. Anyone else
-        // would run them, which is harmless only on a file flagged read-only.
+        // Database triggers are skipped where the engine allows it (SYSDBA and
+        // the database's owner); on a read-only file they cannot write anyway.
         IAttachment* att = attach(p, true, &status);
         if (status.failed() && fb::HasError(&status, isc_adm_task_denied)) {
-            std::string why;
-            if (!fb::FlaggedReadOnly(p.Database, why)) {
-                error.Kind = TDriverErrorKind::TriggersWouldRun;
-                error.Message = why;
-                return nullptr;
-            }
             status.init();
             att = attach(p, false, &status);
         }

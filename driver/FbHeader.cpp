@@ -21,13 +21,11 @@ constexpr uint16_t kReadOnly = 0x20;
 
 } // namespace
 
-bool FlaggedReadOnly(const std::string& path, std::string& why)
+TAccessMode FlaggedAccessMode(const std::string& path)
 {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        why = "no se pudo leer la cabecera del archivo";
-        return false;
-    }
+    if (fd < 0)
+        return TAccessMode::Unknown;
     unsigned char head[kFlagsOffset + 2] = {};
     size_t got = 0;
     while (got < sizeof head) {
@@ -42,12 +40,9 @@ bool FlaggedReadOnly(const std::string& path, std::string& why)
     uint16_t ods = 0, flags = 0;
     std::memcpy(&ods, head + kOdsOffset, sizeof ods);
     std::memcpy(&flags, head + kFlagsOffset, sizeof flags);
-    if (got < sizeof head || head[0] != kHeaderPage || ods != kOds12) {
-        why = "la cabecera no es la de una base de Firebird 3";
-        return false;
-    }
-    why.clear();
-    return (flags & kReadOnly) != 0;
+    if (got < sizeof head || head[0] != kHeaderPage || ods != kOds12)
+        return TAccessMode::Unknown;
+    return (flags & kReadOnly) != 0 ? TAccessMode::ReadOnly : TAccessMode::ReadWrite;
 }
 
 } // namespace veq::fb

@@ -4,9 +4,13 @@
 
 namespace veq::fb {
 
-// Whether the file is flagged read-only. False when it is not, or when the
-// header cannot be read as a Firebird 3 database's; `why` then says why, in
-// the user's language (the message that shows it is Spanish).
-bool FlaggedReadOnly(const std::string& path, std::string& why);
+enum class TAccessMode {
+    ReadOnly,
+    ReadWrite,
+    Unknown, // unreadable, or not a Firebird 3 database: the engine will not open it either
+};
+
+// The access mode flagged in the file's header page.
+TAccessMode FlaggedAccessMode(const std::string& path);
 
 } // namespace veq::fb

@@ -137,15 +137,18 @@ TSQLDriver* TSQLConnection::loadDriverLibrary(const TDriverFiles& files)
     // Loaded once and kept for the process: cursors may outlive a Close.
     void* handle = dlopen(QFile::encodeName(files.Path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
-        throw EDatabaseError(QStringLiteral("Unable to load the driver library %1: %2")
+        throw EDatabaseError(QStringLiteral("No se puede cargar la biblioteca del controlador de la base de datos "
+                                            "\"%1\": %2")
                                  .arg(files.Path, QString::fromLocal8Bit(dlerror())));
     auto entry = reinterpret_cast<TGetSQLDriverFunc>(dlsym(handle, files.Entry.toLatin1().constData()));
     if (!entry)
-        throw EDatabaseError(QStringLiteral("The driver library %1 has no entry %2").arg(files.Path, files.Entry));
+        throw EDatabaseError(QStringLiteral("La biblioteca del controlador de la base de datos \"%1\" no tiene la "
+                                            "entrada %2")
+                                 .arg(files.Path, files.Entry));
     TDriverError error;
     TSQLDriver* driver = entry(files.Vendor.c_str(), &error);
     if (!driver)
-        throw EDatabaseError(QStringLiteral("Unable to load the database client library: %1")
+        throw EDatabaseError(QStringLiteral("No se puede poner en marcha el motor de la base de datos: %1")
                                  .arg(QString::fromLocal8Bit(error.Message.c_str())));
     ReclaimQuitSignals(); // the client library may install handlers as it loads
     return driver;
@@ -203,12 +206,12 @@ void TSQLConnection::Open()
     loadDriver();
     const QString database = ParamValue(QStringLiteral("Database"));
     if (database.trimmed().isEmpty())
-        throw EDatabaseError(QStringLiteral("No database file is set"));
+        throw EDatabaseError(QStringLiteral("No se indicó el archivo de la base de datos"));
     const QFileInfo file(database);
     if (!file.exists())
-        throw EDatabaseError(QStringLiteral("The database file %1 does not exist").arg(database));
+        throw EDatabaseError(QStringLiteral("El archivo de la base de datos \"%1\" no existe").arg(database));
     if (!file.isFile() || !file.isReadable())
-        throw EDatabaseError(QStringLiteral("The database file %1 cannot be read").arg(database));
+        throw EDatabaseError(QStringLiteral("El archivo de la base de datos \"%1\" no se puede leer").arg(database));
 
     const TConnectParams p = connectParams();
     TDriverError error;
@@ -226,21 +229,20 @@ void TSQLConnection::Open()
     const QString why = DecodeCp1252(error.Message.data(), int(error.Message.size()));
     switch (error.Kind) {
     case TDriverErrorKind::Credentials:
-        throw EDatabaseError(QStringLiteral("The database %1 refused the user name or password of user %2: %3")
-                                 .arg(database, ParamValue(QStringLiteral("User_Name")), why));
-    case TDriverErrorKind::DatabaseFile:
-        throw EDatabaseError(QStringLiteral("The database file %1 cannot be opened: %2").arg(database, why));
-    case TDriverErrorKind::TriggersWouldRun:
-        // The program never writes a database; the triggers could.
         throw EDatabaseError(
-            QStringLiteral("No se abre la base de datos %1 con el usuario %2: %3, y solo su dueño o SYSDBA pueden "
-                           "conectarse sin ejecutar los disparadores de la base, que podrían escribir en ella.")
-                .arg(database, ParamValue(QStringLiteral("User_Name")),
-                     why.isEmpty() ? QStringLiteral("el archivo no está marcado como de solo lectura")
-                                   : QStringLiteral("no se sabe si el archivo está marcado como de solo lectura (%1)")
-                                         .arg(why)));
+            QStringLiteral("La base de datos \"%1\" no aceptó el nombre de usuario o la contraseña del usuario %2: %3")
+                .arg(database, ParamValue(QStringLiteral("User_Name")), why));
+    case TDriverErrorKind::DatabaseFile:
+        throw EDatabaseError(
+            QStringLiteral("No se puede abrir el archivo de la base de datos \"%1\": %2").arg(database, why));
+    case TDriverErrorKind::NotReadOnly:
+        throw EDatabaseError(
+            QStringLiteral("No se abre la base de datos \"%1\": el archivo no está marcado como de solo lectura, y el "
+                           "motor escribe en él con solo abrirlo. Márquelo como de solo lectura con esta orden y "
+                           "vuelva a iniciar el programa:\n\ngfix -user SYSDBA -mode read_only \"%1\"")
+                .arg(database));
     default:
-        throw EDatabaseError(QStringLiteral("Unable to connect to the database %1: %2").arg(database, why));
+        throw EDatabaseError(QStringLiteral("No se puede conectar con la base de datos \"%1\": %2").arg(database, why));
     }
 }
 

@@ -17,7 +17,7 @@ enum class TDriverErrorKind {
     DatabaseFile,  // the file is missing, unreadable or not a database
     Credentials,   // user name or password refused
     Statement,     // prepare, execute or fetch failed
-    TriggersWouldRun, // the user may not skip database triggers on a file not flagged read-only
+    NotReadOnly,   // the file is not flagged read-only: attaching it would write it
     Other,
 };
 

@@ -317,7 +317,7 @@ int32_t Field::AsInteger() const
 
 QString StatementErrorText(const std::string& serverMessage, const QString& sql)
 {
-    return DecodeCp1252(serverMessage.data(), int(serverMessage.size())) + QStringLiteral("\nStatement: ") + sql;
+    return DecodeCp1252(serverMessage.data(), int(serverMessage.size())) + QStringLiteral("\nSentencia: ") + sql;
 }
 
 std::unique_ptr<TSQLResultSet> MakeResultSet(std::unique_ptr<TSQLCursor> cursor, const QString& sql)

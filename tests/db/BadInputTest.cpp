@@ -79,11 +79,12 @@ TEST_F(BadInputTest, UnusableDatabaseFilesNameThePathAndChangeNothing)
         QString path;
         const char* says;
     } cases[] = {
-        {"not a database", dir.filePath("bad/text.fdb"), "cannot be opened"},
-        {"empty file", dir.filePath("bad/empty.fdb"), "cannot be opened"},
-        {"missing file", dir.filePath("bad/none.fdb"), "does not exist"},
-        {"missing Datos folder", dir.filePath("Datos/Data.fdb"), "does not exist"},
-        {"a folder", dir.filePath("good"), "cannot be read"},
+        // Our own text names the file; the engine's may follow as the reason.
+        {"not a database", dir.filePath("bad/text.fdb"), "No se puede abrir el archivo de la base de datos \"%1\": "},
+        {"empty file", dir.filePath("bad/empty.fdb"), "No se puede abrir el archivo de la base de datos \"%1\": "},
+        {"missing file", dir.filePath("bad/none.fdb"), "El archivo de la base de datos \"%1\" no existe"},
+        {"missing Datos folder", dir.filePath("Datos/Data.fdb"), "El archivo de la base de datos \"%1\" no existe"},
+        {"a folder", dir.filePath("good"), "El archivo de la base de datos \"%1\" no se puede leer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,8 +92,7 @@ TEST_F(BadInputTest, UnusableDatabaseFilesNameThePathAndChangeNothing)
         other.SQLConnection.Params = conn.Params;
         other.SQLConnection.SetParamValue("Database", c.path);
         const QString message = OpenError(other.SQLConnection);
-        EXPECT_TRUE(message.contains(c.path)) << message.toStdString();
-        EXPECT_TRUE(message.contains(c.says)) << message.toStdString();
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.says).arg(c.path))) << message.toStdString();
         EXPECT_FALSE(message.contains("s3creto"));
         EXPECT_FALSE(other.Conectado());
         // The open connection is not disturbed.
@@ -120,9 +120,15 @@ TEST_F(BadInputTest, MissingDriverEntryOrClientNamesTheFile)
         QString vendor;
         QString says;
     } cases[] = {
-        {"driver missing", dir.filePath("nodriver"), "Dalvinex.dll", "fbclient.dll", dir.filePath("nodriver/libDalvinex.so")},
-        {"no entry", dir.filePath("noentry"), "libz.so.1", "fbclient.dll", "getSQLDriverINTERBASE"},
-        {"client missing", dir.filePath("noclient"), "Dalvinex.dll", "nosuchclient.dll", "libnosuchclient.so"},
+        {"driver missing", dir.filePath("nodriver"), "Dalvinex.dll", "fbclient.dll",
+         "No se puede cargar la biblioteca del controlador de la base de datos \"" + dir.filePath("nodriver/libDalvinex.so")
+             + "\": "},
+        {"no entry", dir.filePath("noentry"), "libz.so.1", "fbclient.dll",
+         "La biblioteca del controlador de la base de datos \"" + dir.filePath("noentry/libz.so.1")
+             + "\" no tiene la entrada getSQLDriverINTERBASE"},
+        {"client missing", dir.filePath("noclient"), "Dalvinex.dll", "nosuchclient.dll",
+         "No se puede poner en marcha el motor de la base de datos: no se puede cargar la biblioteca cliente "
+         "libnosuchclient.so ("},
     };
     // Loaded by the attach begun at start-up too: the error waits for Open.
     for (bool started : {false, true})
@@ -138,7 +144,7 @@ TEST_F(BadInputTest, MissingDriverEntryOrClientNamesTheFile)
                 EXPECT_NO_THROW(m.SQLConnection.StartOpen());
             }
             const QString message = OpenError(m.SQLConnection);
-            EXPECT_TRUE(message.contains(c.says)) << message.toStdString();
+            EXPECT_TRUE(message.startsWith(c.says)) << message.toStdString();
             EXPECT_FALSE(message.contains("s3creto"));
             EXPECT_FALSE(m.Conectado());
         }

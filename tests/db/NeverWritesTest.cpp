@@ -1,11 +1,13 @@
-// The program never writes the database, also on a read-write file whose
-// connect trigger and selectable procedure write: attached without database
-// triggers and read only in every transaction.
+// The program never writes the database. The engine writes a file not flagged
+// read-only as soon as it attaches it (header page, transaction inventory), so
+// such a file is not opened, for any user; a file flagged read-only stays as
+// it was, also with a connect trigger and a selectable procedure that write.
 #include "platform/core/Exception.h"
 #include "platform/core/Paths.h"
 #include "shell/uDataModule.h"
 #include "tests/db/DbFixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -37,94 +39,116 @@ end^
 set term ; ^
 )";
 
+std::string Sha256(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "unreadable";
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+// As the refusal tells the user to; false with the tool's output on failure.
+::testing::AssertionResult FlagReadOnly(const QString& database)
+{
+    QProcess gfix;
+    gfix.start("gfix", {"-user", "SYSDBA", "-mode", "read_only", database});
+    if (!gfix.waitForFinished(60000) || gfix.exitStatus() != QProcess::NormalExit || gfix.exitCode() != 0)
+        return ::testing::AssertionFailure() << "gfix: " << gfix.errorString().toStdString() << ' '
+                                             << gfix.readAllStandardError().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 class NeverWritesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QDir(dir.path()).mkpath("Datos");
-        QFile::link(test::DeployFolder() + "/libDalvinex.so", dir.filePath("libDalvinex.so"));
+        test::DeployInto(dir.path());
         SetProgramFile(dir.filePath("VeqViewer"));
-        database = test::BuildDatabase(dir.filePath("Datos/Data.fdb"), {QString::fromUtf8(kEscribe)});
     }
     void TearDown() override { SetProgramFile(QString()); }
 
-    // Every row of the user tables, read by isql in its own process without
-    // firing the connect trigger (the engine's settings are this process's).
-    QString Rows()
-    {
-        QProcess isql;
-        isql.start("isql-fb", {"-user", "sysdba", "-nodbtriggers", "-q", database});
-        if (!isql.waitForStarted())
-            return "isql-fb did not start";
-        isql.write("set list on;\nselect * from datos order by id;\nselect * from bitacora order by cuando;\n");
-        isql.closeWriteChannel();
-        isql.waitForFinished(60000);
-        return QString::fromLocal8Bit(isql.readAllStandardOutput() + isql.readAllStandardError());
-    }
-
     QTemporaryDir dir;
-    QString database;
 };
 
-TEST_F(NeverWritesTest, UserTablesStayAsTheyWereAfterTheProgramsQueries)
+TEST_F(NeverWritesTest, AFileNotFlaggedReadOnlyIsRefusedToEveryUserAndStaysAsItWas)
 {
-    TDataModuleVeq first; // the driver loads: the engine's settings reach isql
-    first.SQLConnection.StartOpen();
-    const QString before = Rows();
-    ASSERT_TRUE(before.contains("dos bis")) << before.toStdString();
-    ASSERT_FALSE(before.contains("QUIEN")) << "no connection has fired the trigger yet:\n" << before.toStdString();
+    const QString database = test::BuildDatabase(dir.filePath("Datos/Data.fdb"), {QString::fromUtf8(kEscribe)}, false);
+    const std::string before = Sha256(database);
+    const QString expected =
+        QString::fromUtf8("No se abre la base de datos \"%1\": el archivo no está marcado como de solo lectura, y el "
+                          "motor escribe en él con solo abrirlo. Márquelo como de solo lectura con esta orden y "
+                          "vuelva a iniciar el programa:\n\ngfix -user SYSDBA -mode read_only \"%1\"")
+            .arg(database);
+    // The owner and SYSDBA as much as anyone else; started ahead as at
+    // start-up, or opened at once.
+    for (const char* user : {"sysdba", "intruso"})
+        for (bool started : {true, false}) {
+            SCOPED_TRACE(std::string(user) + (started ? ", started ahead" : ""));
+            TDataModuleVeq m;
+            m.SQLConnection.SetParamValue("User_Name", user);
+            if (started)
+                m.SQLConnection.StartOpen();
+            try {
+                m.Conectar(ProgramFolder() + "Datos");
+                ADD_FAILURE() << "a read-write file was opened";
+            } catch (const EDatabaseError& e) {
+                EXPECT_EQ(e.Message(), expected);
+            }
+            EXPECT_FALSE(m.Conectado());
+            // A query tries to open it again, and is refused alike.
+            EXPECT_THROW(m.SQLConnection.Execute("select count(*) from datos"), EDatabaseError);
+        }
+    EXPECT_EQ(Sha256(database), before);
 
-    // Started ahead as at start-up, then connected and queried as the screens do.
-    ASSERT_TRUE(first.Conectar(ProgramFolder() + "Datos"));
-    EXPECT_EQ(first.SQLConnection.Execute("select count(*) from datos")->FieldByName("COUNT").AsInteger(), 2);
-    try {
-        first.SQLConnection.Execute("select n from escribe");
-        ADD_FAILURE() << "the writing procedure must be refused";
-    } catch (const EDatabaseError& e) {
-        EXPECT_TRUE(e.Message().contains("read-only transaction")) << e.what();
-    }
-    TDataModuleVeq second; // a plain Open, on a connection of its own
-    EXPECT_EQ(second.SQLConnection.Execute("select texto from datos where id = 1")->FieldByName("TEXTO").AsString(),
-              "uno");
-    EXPECT_THROW(second.SQLConnection.Execute("select * from escribe"), EDatabaseError);
-
-    EXPECT_EQ(Rows(), before);
+    // Flagged as the message says, it opens.
+    ASSERT_TRUE(FlagReadOnly(database));
+    TDataModuleVeq m;
+    ASSERT_TRUE(m.Conectar(ProgramFolder() + "Datos"));
+    EXPECT_EQ(m.SQLConnection.Execute("select count(*) from datos")->FieldByName("COUNT").AsInteger(), 2);
 }
 
-TEST_F(NeverWritesTest, AnotherUserIsRefusedARWFileWhoseTriggersWouldRun)
+TEST_F(NeverWritesTest, AReadOnlyFileStaysAsItWasAfterTheProgramsQueries)
 {
-    // The engine skips database triggers only for SYSDBA and the owner: for
-    // anyone else the connect trigger would write, so the file is not opened.
-    TDataModuleVeq m;
-    m.SQLConnection.SetParamValue("User_Name", "intruso");
-    try {
-        m.Conectar(ProgramFolder() + "Datos");
-        ADD_FAILURE() << "a non-owner attached a read-write file";
-    } catch (const EDatabaseError& e) {
-        const QString expected = QString::fromUtf8(
-            "No se abre la base de datos %1 con el usuario intruso: el archivo no está marcado como de solo lectura, "
-            "y solo su dueño o SYSDBA pueden conectarse sin ejecutar los disparadores de la base, que podrían "
-            "escribir en ella.").arg(database);
-        EXPECT_EQ(e.Message(), expected);
+    // Flagged after its connect trigger was made: a trigger would write on
+    // every attach that runs it.
+    const QString database = test::BuildDatabase(dir.filePath("Datos/Data.fdb"), {QString::fromUtf8(kEscribe)}, false);
+    ASSERT_TRUE(FlagReadOnly(database));
+    const std::string before = Sha256(database);
+    {
+        // Started ahead as at start-up, then connected and queried as the screens do.
+        TDataModuleVeq first;
+        first.SQLConnection.StartOpen();
+        ASSERT_TRUE(first.Conectar(ProgramFolder() + "Datos"));
+        EXPECT_EQ(first.SQLConnection.Execute("select count(*) from bitacora")->FieldByName("COUNT").AsInteger(), 0);
+        try {
+            first.SQLConnection.Execute("select n from escribe");
+            ADD_FAILURE() << "the writing procedure must be refused";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.Message().contains("read-only")) << e.what();
+        }
+        TDataModuleVeq second; // a plain Open, on a connection of its own
+        EXPECT_EQ(second.SQLConnection.Execute("select texto from datos where id = 1")->FieldByName("TEXTO").AsString(),
+                  "uno");
+        EXPECT_THROW(second.SQLConnection.Execute("select * from escribe"), EDatabaseError);
     }
-    EXPECT_FALSE(m.Conectado());
-    const QString rows = Rows();
-    EXPECT_FALSE(rows.contains("INTRUSO")) << rows.toStdString();
-    EXPECT_FALSE(rows.contains("QUIEN")) << rows.toStdString();
+    EXPECT_EQ(Sha256(database), before);
 
-    // A file flagged read-only cannot be written: it opens for that user,
-    // the deployment's sample database among them.
-    const QString soloLectura = test::BuildDatabase(
+    // Any user may read a file flagged read-only, the deployment's sample among them.
+    const QString lectura = test::BuildDatabase(
         dir.filePath("Datos/Lectura.fdb"),
-        {"create table datos (id integer); insert into datos values (7); grant select on datos to public;"}, true);
-    TDataModuleVeq lector;
-    lector.SQLConnection.SetParamValue("User_Name", "intruso");
-    lector.SQLConnection.SetParamValue("Database", soloLectura);
-    EXPECT_EQ(lector.SQLConnection.Execute("select id from datos")->FieldByName("ID").AsInteger(), 7);
-    TDataModuleVeq muestra;
-    muestra.SQLConnection.SetParamValue("User_Name", "intruso");
-    ASSERT_TRUE(muestra.Conectar(test::DeployFolder() + "/Datos"));
-    EXPECT_GT(muestra.SQLConnection.Execute("select count(*) from entidadmemorias")->Fields(0).AsInteger(), 100);
+        {"create table datos (id integer); insert into datos values (7); grant select on datos to public;"});
+    const std::string lecturaAntes = Sha256(lectura);
+    {
+        TDataModuleVeq lector;
+        lector.SQLConnection.SetParamValue("User_Name", "intruso");
+        lector.SQLConnection.SetParamValue("Database", lectura);
+        EXPECT_EQ(lector.SQLConnection.Execute("select id from datos")->FieldByName("ID").AsInteger(), 7);
+        TDataModuleVeq muestra;
+        muestra.SQLConnection.SetParamValue("User_Name", "intruso");
+        ASSERT_TRUE(muestra.Conectar(test::DeployFolder() + "/Datos"));
+        EXPECT_GT(muestra.SQLConnection.Execute("select count(*) from entidadmemorias")->Fields(0).AsInteger(), 100);
+    }
+    EXPECT_EQ(Sha256(lectura), lecturaAntes);
 }
 
 } // namespace

@@ -23,14 +23,9 @@ class ImprimirReporte : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::UseDeployedDriver();
-        const QString database = test::BuildDatabase(
-            dir.filePath("Datos/Data.fdb"),
-            {test::SourceText("sample/db/schema.sql"), test::SourceText("tests/report/fixture.sql")}, true);
-        QDir(dir.path()).mkpath("Reportes");
-        QFile::link(test::DeployFolder() + "/libDalvinex.so", dir.filePath("libDalvinex.so"));
-        for (const char* t : {"04.rep", "07.rep", "10.rep"})
-            QFile::copy(test::DeployFolder() + "/Reportes/" + t, dir.filePath(QStringLiteral("Reportes/") + t));
+        test::BuildDataFdb(dir.path(),
+                           {test::SourceText("sample/db/schema.sql"), test::SourceText("tests/report/fixture.sql")});
+        test::DeployInto(dir.path(), {"04.rep", "07.rep", "10.rep"});
         // Files come from Windows: the name's letter case may differ.
         QFile::copy(test::DeployFolder() + "/Reportes/06.rep", dir.filePath("Reportes/06.REP"));
         SetProgramFile(dir.filePath("VeqViewer"));
@@ -39,8 +34,7 @@ protected:
             MessageRecorder startUp; // no configuration document here
             main = std::make_unique<TFrmMain>();
         }
-        DataModuleVeq = new TDataModuleVeq;
-        DataModuleVeq->SQLConnection.SetParamValue("Database", database);
+        DataModuleVeq = test::ConnectTo(dir.path());
     }
     void TearDown() override
     {

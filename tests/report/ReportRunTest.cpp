@@ -28,11 +28,8 @@ protected:
     static void SetUpTestSuite()
     {
         dir = new QTemporaryDir;
-        test::UseDeployedDriver();
-        database = test::BuildDatabase(dir->filePath("reportes.fdb"),
-                                       {test::SourceText("sample/db/schema.sql"),
-                                        test::SourceText("tests/report/fixture.sql")},
-                                       true);
+        database = test::BuildDataFdb(dir->path(), {test::SourceText("sample/db/schema.sql"),
+                                                     test::SourceText("tests/report/fixture.sql")});
     }
     static void TearDownTestSuite()
     {

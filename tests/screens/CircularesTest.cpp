@@ -54,10 +54,8 @@ protected:
     static void SetUpTestSuite()
     {
         db = new QTemporaryDir;
-        test::UseDeployedDriver();
-        test::BuildDatabase(db->filePath("Datos/Data.fdb"), {kCirculares}, true);
-        DataModuleVeq = new TDataModuleVeq;
-        DataModuleVeq->Conectar(db->filePath("Datos"));
+        test::BuildDataFdb(db->path(), {kCirculares});
+        DataModuleVeq = test::ConnectTo(db->path());
         anfitrion = new TAnfitrionPrueba;
         // the driver is loaded: the program's folder may move to the fixture's
         QDir().mkpath(db->filePath("Docs"));

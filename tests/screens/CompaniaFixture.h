@@ -22,14 +22,9 @@ protected:
     static void SetUpTestSuite()
     {
         dir = new QTemporaryDir;
-        veq::test::UseDeployedDriver();
-        veq::test::BuildDatabase(dir->filePath("Datos/Data.fdb"),
-                                 {veq::test::SourceText("sample/db/schema.sql"), kDatos}, true);
+        veq::test::BuildDataFdb(dir->path(), {veq::test::SourceText("sample/db/schema.sql"), kDatos});
         veq::test::BuildDatabase(dir->filePath("Roto/Data.fdb"), {kRoto}, true);
-        QDir(dir->path()).mkpath("Reportes");
-        QFile::link(veq::test::DeployFolder() + "/libDalvinex.so", dir->filePath("libDalvinex.so"));
-        for (const char* t : {"06.rep", "09.rep"})
-            QFile::copy(veq::test::DeployFolder() + "/Reportes/" + t, dir->filePath(QStringLiteral("Reportes/") + t));
+        veq::test::DeployInto(dir->path(), {"06.rep", "09.rep"});
     }
     static void TearDownTestSuite()
     {
@@ -44,8 +39,7 @@ protected:
             veq::MessageRecorder arranque; // no configuration document here
             main = std::make_unique<TFrmMain>();
         }
-        DataModuleVeq = new TDataModuleVeq;
-        ASSERT_TRUE(DataModuleVeq->Conectar(dir->filePath("Datos")));
+        DataModuleVeq = veq::test::ConnectTo(dir->path());
     }
     void TearDown() override
     {

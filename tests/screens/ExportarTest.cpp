@@ -58,10 +58,8 @@ protected:
     static void SetUpTestSuite()
     {
         db = new QTemporaryDir;
-        test::UseDeployedDriver();
-        test::BuildDatabase(db->filePath("Datos/Data.fdb"), {Fixture()}, true);
-        DataModuleVeq = new TDataModuleVeq;
-        DataModuleVeq->Conectar(db->filePath("Datos"));
+        test::BuildDataFdb(db->path(), {Fixture()});
+        DataModuleVeq = test::ConnectTo(db->path());
         anfitrion = new TAnfitrionPrueba;
     }
     static void TearDownTestSuite()

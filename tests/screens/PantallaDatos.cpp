@@ -31,12 +31,8 @@ QString PantallaDatos::EsquemaSin(const QString& tabla)
 
 PantallaDatos::PantallaDatos(const QString& filas, const QString& schema)
 {
-    test::UseDeployedDriver();
-    const QString database = test::BuildDatabase(dir.filePath("Datos/Data.fdb"), {schema, filas}, true);
-    QDir(dir.path()).mkpath("Reportes");
-    QFile::link(test::DeployFolder() + "/libDalvinex.so", dir.filePath("libDalvinex.so"));
-    for (const char* t : {"07.rep", "08.rep", "10.rep"})
-        QFile::copy(test::DeployFolder() + "/Reportes/" + t, dir.filePath(QStringLiteral("Reportes/") + t));
+    test::BuildDataFdb(dir.path(), {schema, filas});
+    test::DeployInto(dir.path(), {"07.rep", "08.rep", "10.rep"});
     SetProgramFile(dir.filePath("VeqViewer"));
     {
         MessageRecorder startUp; // no configuration document here
@@ -44,8 +40,7 @@ PantallaDatos::PantallaDatos(const QString& filas, const QString& schema)
     }
     main->FTituloOriginal = QStringLiteral("Veq");
     main->setWindowTitle(QStringLiteral("Veq"));
-    DataModuleVeq = new TDataModuleVeq;
-    DataModuleVeq->SQLConnection.SetParamValue("Database", database);
+    DataModuleVeq = test::ConnectTo(dir.path());
     FrmGrafico = new TFrmGrafico;
     FrmGraficoBarras = new TFrmGraficoBarras;
 }

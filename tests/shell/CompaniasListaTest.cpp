@@ -25,10 +25,8 @@ protected:
     static void SetUpTestSuite()
     {
         dir = new QTemporaryDir;
-        test::UseDeployedDriver();
-        test::BuildDatabase(dir->filePath("Datos/Data.fdb"), {kEntidades}, true);
-        modulo = new TDataModuleVeq;
-        modulo->Conectar(dir->filePath("Datos"));
+        test::BuildDataFdb(dir->path(), {kEntidades});
+        modulo = test::ConnectTo(dir->path());
     }
     static void TearDownTestSuite()
     {
