@@ -22,6 +22,19 @@ QString Leer(const QString& ruta)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// Starts the warm office and waits for it to answer (a new profile is slow).
+::testing::AssertionResult Calentado(TConversor& conversor)
+{
+    conversor.Calentar();
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!conversor.Caliente() && reloj.elapsed() < 120000)
+        QTest::qWait(50);
+    if (conversor.Caliente())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << conversor.ErrorOficina().toStdString();
+}
+
 void Escribir(const QString& ruta, const QByteArray& bytes)
 {
     QFile f(ruta);
@@ -192,12 +205,7 @@ TEST(Conversor, AWarmOfficeStuckPastTheLimitIsEndedAndOneThatDiesComesBack)
         a.Modulo = ModuloOficina();
         a.LimiteMs = 1;
         apurado.Configurar(a);
-        apurado.Calentar();
-        QElapsedTimer reloj;
-        reloj.start();
-        while (!apurado.Caliente() && reloj.elapsed() < 90000)
-            QTest::qWait(50);
-        ASSERT_TRUE(apurado.Caliente()) << apurado.ErrorOficina().toStdString();
+        ASSERT_TRUE(Calentado(apurado));
         const qint64 pid = apurado.PidOficina();
         EXPECT_THROW(apurado.Convertir(doc, TFormatoDoc::Pdf), EConversionError);
         EXPECT_EQ(apurado.PidOficina(), 0);
@@ -359,12 +367,7 @@ TEST(Conversor, TheOfficesTemporaryFilesLiveInAFolderOfTheViewersThatGoesWithIt)
     a.Carpeta = carpeta;
     a.Modulo = ModuloOficina();
     conversor.Configurar(a);
-    conversor.Calentar();
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!conversor.Caliente() && reloj.elapsed() < 120000)
-        QTest::qWait(50);
-    ASSERT_TRUE(conversor.Caliente()) << conversor.ErrorOficina().toStdString();
+    ASSERT_TRUE(Calentado(conversor));
     for (const QString& d : dejadas)
         EXPECT_FALSE(QFileInfo::exists(QFileInfo(d).absolutePath())) << d.toStdString();
     EXPECT_TRUE(QFileInfo::exists(vivo));
