@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <dlfcn.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +133,30 @@ bool prepareEnvironment(std::string& error)
     return true;
 }
 
+// Removes the folders "<prefix><pid>-XXXXXX" of the user's own in `place`
+// whose viewer no longer runs: they were taken in place of a blocked name.
+void removeEndedViewersFolders(const std::string& place, const std::string& prefix)
+{
+    DIR* dir = opendir(place.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        char* end = nullptr;
+        const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        const std::string path = place + "/" + name;
+        struct stat st;
+        if (pid > 0 && *end == '-' && kill(pid_t(pid), 0) != 0 && errno == ESRCH && lstat(path.c_str(), &st) == 0
+            && S_ISDIR(st.st_mode) && st.st_uid == getuid()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    }
+    closedir(dir);
+}
+
 } // namespace
 
 std::string RuntimeFolder()
@@ -144,12 +171,15 @@ std::string RuntimeFolder()
         }
         const char* tmpdir = getenv("TMPDIR");
         const std::string tmp = tmpdir && *tmpdir ? tmpdir : "/tmp";
-        const std::string base = tmp + "/veqviewer-" + std::to_string(getuid());
+        const std::string name = "veqviewer-" + std::to_string(getuid());
+        const std::string base = tmp + "/" + name;
+        removeEndedViewersFolders(tmp, name + "-");
         if (makeOwnDir(base, why))
             return base;
         // Another user may have made that name first: a folder of our own under
-        // a name nobody can take ahead of us.
-        std::string unique = base + "-XXXXXX";
+        // a name nobody can take ahead of us, named after this viewer so that
+        // a later start removes it once the viewer has ended.
+        std::string unique = base + "-" + std::to_string(getpid()) + "-XXXXXX";
         if (mkdtemp(unique.data())) {
             std::fprintf(stderr, "VeqViewer: %s cannot be the engine's folder (%s); using %s\n", base.c_str(),
                          why.c_str(), unique.c_str());

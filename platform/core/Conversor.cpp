@@ -1,6 +1,8 @@
 #include "platform/core/Conversor.h"
 
+#include "platform/core/CarpetasPrivadas.h"
 #include "platform/core/Guard.h"
+#include "platform/core/MotivoSistema.h"
 #include "platform/core/Paths.h"
 #include "platform/office/OfficeUno.h"
 
@@ -77,6 +79,14 @@ bool LeidoComo(const QString& ext, const QString& filtro)
     if (ext == QLatin1String(".XLS"))
         return filtro.contains(QLatin1String("Excel"));
     return true;
+}
+
+// The same words for every document screen, naming file and type.
+EConversionError Nombrando(const Exception& e, const QString& archivo, const QString& ext)
+{
+    if (e.Message().contains(archivo))
+        return EConversionError(e.Message());
+    return EConversionError(QStringLiteral("No se pudo convertir el archivo %1 \"%2\": %3").arg(TipoDeArchivo(ext), archivo, e.Message()));
 }
 
 QString Segundos(int ms) { return QString::number(qMax(1, (ms + 999) / 1000)); }
@@ -227,6 +237,15 @@ TPerfil TomarPerfil(const QString& carpeta)
     throw EConversionError(QStringLiteral("No queda ningún perfil libre para LibreOffice en \"%1\".").arg(base));
 }
 
+// The office's temporary files go to `carpeta`, a folder of the viewer's own
+// that goes with the office, not to the shared temporary folder.
+void DarTemporales(QProcess& proceso, const QString& carpeta)
+{
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("TMPDIR"), carpeta);
+    proceso.setProcessEnvironment(entorno);
+}
+
 void DarHijoAlPadre(QProcess& proceso)
 {
     proceso.setChildProcessModifier([] {
@@ -270,10 +289,8 @@ void BorrarTuberiasHuerfanas()
         QDirIterator it(QLatin1String(carpeta), {prefijo + QLatin1Char('*')}, QDir::System | QDir::Hidden);
         while (it.hasNext()) {
             const QString ruta = it.next();
-            const QString resto = it.fileName().mid(prefijo.size());
-            bool ok = false;
-            const qint64 pid = resto.left(resto.indexOf(QLatin1Char('-'))).toLongLong(&ok);
-            if (ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            const qint64 pid = PidDelNombre(it.fileName().mid(prefijo.size()));
+            if (pid > 0 && Terminado(pid))
                 BorrarSocketPropio(ruta);
         }
     }
@@ -294,29 +311,27 @@ QString CarpetaDeUsuario()
     return base + QStringLiteral("/veqviewer");
 }
 
+// The converter's folder when the user's own cannot be had.
+QString NombreDeReserva() { return QStringLiteral("veqviewer-conversor-%1").arg(::getuid()); }
+
+// `ruta` and `relativa` under it, the user's own, and the user may write there.
+void CarpetaEscribible(const QString& ruta, const QString& relativa)
+{
+    const QString sub = CarpetaPrivadaBajo(ruta, relativa);
+    if (::access(QFile::encodeName(sub).constData(), W_OK) != 0)
+        throw ECarpetaError(QStringLiteral("No se puede escribir en la carpeta \"%1\": %2").arg(sub, MotivoSistema(errno)));
+}
+
+// What ended viewers left in the converter's folder and beside its reserve:
+// work copies and the office's temporary files.
+void BorrarDeVisoresTerminados(const QString& carpeta)
+{
+    BorrarDeTerminados(carpeta, QStringLiteral("trabajo-"));
+    BorrarDeTerminados(carpeta, QStringLiteral("oficina-"));
+    BorrarSustitutasDeTerminados(QDir::tempPath(), NombreDeReserva());
+}
+
 } // namespace
-
-QString CarpetaPrivadaBajo(const QString& base, const QString& relativa)
-{
-    QString ruta = CarpetaPrivada(base);
-    for (const QString& parte : relativa.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        ruta = CarpetaPrivada(ruta + QLatin1Char('/') + parte);
-    return ruta;
-}
-
-QString CarpetaPrivada(const QString& ruta)
-{
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    const QByteArray local = QFile::encodeName(ruta);
-    if (::mkdir(local.constData(), 0700) != 0 && errno != EEXIST)
-        throw EConversionError(QStringLiteral("No se puede crear la carpeta \"%1\".").arg(ruta));
-    struct stat st {};
-    if (::lstat(local.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-        throw EConversionError(QStringLiteral("La carpeta \"%1\" no es una carpeta propia del usuario.").arg(ruta));
-    if ((st.st_mode & 0777) != 0700)
-        ::chmod(local.constData(), 0700);
-    return ruta;
-}
 
 struct TConversor::Datos {
     enum class Estado { Parado, Arrancando, Listo, Fallido };
@@ -333,6 +348,9 @@ struct TConversor::Datos {
     std::shared_ptr<std::atomic<bool>> vivo;
     QString error;
     int contador = 0;
+    // the folder in use: the configured one, or the reserve when it cannot be had
+    QString carpeta;
+    bool barrida = false;
 };
 
 TConversor::TConversor(QObject* parent) : QObject(parent), d(std::make_unique<Datos>()) {}
@@ -347,6 +365,8 @@ void TConversor::Configurar(const TAjustesConversor& ajustes)
 {
     Terminar();
     FAjustes = ajustes;
+    d->carpeta.clear();
+    d->barrida = false;
     d->estado = Datos::Estado::Parado;
     d->error.clear();
 }
@@ -385,13 +405,14 @@ void TConversor::Calentar()
             return;
         }
     }
-    const QString carpeta = Carpeta();
+    QString temporal;
     try {
-        CarpetaPrivada(carpeta);
+        const QString carpeta = CarpetaPrivada(CarpetaEnUso());
         // a new profile's first start ends asking for another: that one keeps
         // the profile the first has just set up
         if (!d->perfil.cerrojo)
             d->perfil = TomarPerfil(carpeta);
+        temporal = CarpetaPrivadaBajo(carpeta, QStringLiteral("oficina-%1-%2").arg(::getpid()).arg(++d->contador));
     } catch (const Exception& e) {
         d->estado = Datos::Estado::Fallido;
         d->error = e.Message();
@@ -411,15 +432,17 @@ void TConversor::Calentar()
     proceso->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     proceso->setStandardOutputFile(QProcess::nullDevice());
     DarHijoAlPadre(*proceso);
+    DarTemporales(*proceso, temporal);
     auto vivo = std::make_shared<std::atomic<bool>>(true);
     d->vivo = vivo;
     d->proceso = proceso;
     d->estado = Datos::Estado::Arrancando;
     proceso->setProperty("tuberia", tuberia);
-    connect(proceso, &QProcess::finished, this, [this, proceso, vivo, tuberia] {
+    connect(proceso, &QProcess::finished, this, [this, proceso, vivo, tuberia, temporal] {
         RunGuarded([&] {
             *vivo = false;
             BorrarTuberia(tuberia);
+            QDir(temporal).removeRecursively();
             if (d->proceso != proceso)
                 return;
             const bool estabaListo = d->estado == Datos::Estado::Listo;
@@ -450,6 +473,7 @@ void TConversor::Calentar()
         d->proceso = nullptr;
         d->perfil = TPerfil();
         proceso->deleteLater();
+        QDir(temporal).removeRecursively();
         return;
     }
 
@@ -523,6 +547,35 @@ qint64 TConversor::MemoriaOficina() const
 
 QString TConversor::Carpeta() const { return FAjustes.Carpeta.isEmpty() ? CarpetaDeUsuario() : FAjustes.Carpeta; }
 
+QString TConversor::CarpetaEnUso() const
+{
+    if (d->carpeta.isEmpty()) {
+        try {
+            CarpetaEscribible(Carpeta(), QStringLiteral("documentos"));
+            CarpetaEscribible(Carpeta(), QStringLiteral("perfiles"));
+            d->carpeta = Carpeta();
+        } catch (const ECarpetaError& e) {
+            // a read-only or foreign cache still lets documents be shown:
+            // they are converted in a folder of the user's own in the
+            // temporary folder
+            try {
+                const QString reserva = CarpetaPropiaEn(QDir::tempPath(), NombreDeReserva());
+                CarpetaEscribible(reserva, QStringLiteral("documentos"));
+                std::fprintf(stderr, "VeqViewer: %s Los documentos se convierten en \"%s\".\n", qPrintable(e.Message()),
+                             qPrintable(reserva));
+                d->carpeta = reserva;
+            } catch (const ECarpetaError& reserva) {
+                throw ECarpetaError(e.Message() + QLatin1Char(' ') + reserva.Message());
+            }
+        }
+    }
+    if (!d->barrida) {
+        d->barrida = true;
+        BorrarDeVisoresTerminados(d->carpeta);
+    }
+    return d->carpeta;
+}
+
 QString TConversor::RutaCache(const QString& archivo, TFormatoDoc formato) const
 {
     const QFileInfo info(archivo);
@@ -531,8 +584,7 @@ QString TConversor::RutaCache(const QString& archivo, TFormatoDoc formato) const
     clave.addData(QByteArray("\n") + QByteArray::number(info.size()));
     clave.addData(QByteArray("\n") + QByteArray::number(info.lastModified().toMSecsSinceEpoch()));
     clave.addData(QByteArray("\n") + Sufijo(formato).toLatin1());
-    const QString carpeta = Carpeta();
-    return carpeta + QStringLiteral("/documentos/") + QString::fromLatin1(clave.result().toHex()) + QLatin1Char('.')
+    return CarpetaEnUso() + QStringLiteral("/documentos/") + QString::fromLatin1(clave.result().toHex()) + QLatin1Char('.')
         + Sufijo(formato);
 }
 
@@ -555,27 +607,26 @@ QString TConversor::Convertir(const QString& archivo, TFormatoDoc formato)
     if (!ContenidoEsperado(ext, inicio))
         throw EConversionError(QStringLiteral("El archivo \"%1\" no es un documento %2 válido.").arg(archivo, TipoDeArchivo(ext)));
 
-    // nothing is read from the cache, nor written to it, before every folder
-    // of it is known to be the user's own
-    const QString cache = RutaCache(archivo, formato);
-    CarpetaPrivadaBajo(Carpeta(), QStringLiteral("documentos"));
-    if (EsArchivoPropio(cache))
-        return cache;
+    QString cache;
     try {
+        // nothing is read from the cache, nor written to it, before every
+        // folder of it is known to be the user's own
+        cache = RutaCache(archivo, formato);
+        CarpetaPrivadaBajo(CarpetaEnUso(), QStringLiteral("documentos"));
+        if (EsArchivoPropio(cache))
+            return cache;
         ConvertirA(archivo, cache, Sufijo(formato));
     } catch (const EConversionError& e) {
-        // the same words for every document screen, naming file and type
-        if (e.Message().contains(archivo))
-            throw;
-        throw EConversionError(QStringLiteral("No se pudo convertir el archivo %1 \"%2\": %3").arg(TipoDeArchivo(ext), archivo, e.Message()));
+        throw Nombrando(e, archivo, ext);
+    } catch (const ECarpetaError& e) {
+        throw Nombrando(e, archivo, ext);
     }
     return cache;
 }
 
 void TConversor::ConvertirA(const QString& origen, const QString& destino, const QString& formato, const QString& importar)
 {
-    const QString carpeta = Carpeta();
-    CarpetaPrivada(carpeta);
+    const QString carpeta = CarpetaPrivada(CarpetaEnUso());
     const QString programa = QFileInfo(FAjustes.Programa).canonicalFilePath();
     if (programa.isEmpty() || !QFileInfo(programa).isExecutable())
         throw EConversionError(QStringLiteral("No está instalado el conversor de documentos (LibreOffice): falta %1.").arg(FAjustes.Programa));
@@ -660,6 +711,7 @@ void TConversor::ConvertirA(const QString& origen, const QString& destino, const
         uno.setArguments(args);
         uno.setProcessChannelMode(QProcess::MergedChannels);
         DarHijoAlPadre(uno);
+        DarTemporales(uno, trabajo);
         auto espera = std::make_shared<TEspera>();
         QObject::connect(&uno, &QProcess::finished, [&uno, espera] {
             RunGuarded([&] { espera->Terminar(uno.exitCode() == 0, QString()); });

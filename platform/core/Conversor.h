@@ -4,7 +4,9 @@
 // LibreOffice per viewer is kept running ("warm") and reached over UNO; when it
 // cannot start, each conversion runs LibreOffice once by itself. Results are
 // cached per user, keyed by the source's absolute path, size and modification
-// time. The source is only ever read: the office works on a private copy.
+// time; when the cache cannot be written, in a folder of the user's own in the
+// temporary folder. The source is only ever read: the office works on a
+// private copy.
 #include "platform/core/Exception.h"
 
 #include <QObject>
@@ -21,7 +23,8 @@ enum class TFormatoDoc { Html, Pdf, Png };
 struct TAjustesConversor {
     // LibreOffice's program; the warm office runs soffice.bin beside it.
     QString Programa = QStringLiteral("/usr/lib/libreoffice/program/soffice");
-    // Per-user folder of results and office profiles; empty: the user's cache folder.
+    // Per-user folder of results, office profiles and the office's temporary
+    // files; empty: the user's cache folder.
     QString Carpeta;
     // A conversion that takes longer fails with a clear error.
     int LimiteMs = 60000;
@@ -74,6 +77,10 @@ public:
 private:
     // the per-user folder, or the one the settings name
     QString Carpeta() const;
+    // That folder when it is the user's own and may be written; otherwise one
+    // of the user's own in the temporary folder, said once on the error output.
+    // What ended viewers left there goes the first time.
+    QString CarpetaEnUso() const;
     struct Datos;
     std::unique_ptr<Datos> d;
     TAjustesConversor FAjustes;
@@ -81,12 +88,5 @@ private:
 
 // The one converter of this program, ended with the application.
 TConversor& Conversor();
-
-// The per-user folder, created with mode 0700 (and set to it when it exists).
-// It must be a folder of the user's own, not a link to one.
-QString CarpetaPrivada(const QString& ruta);
-// `base` and each folder of `relativa` under it, each checked (and made) as
-// CarpetaPrivada does; returns the whole path.
-QString CarpetaPrivadaBajo(const QString& base, const QString& relativa);
 
 } // namespace veq

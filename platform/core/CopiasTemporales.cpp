@@ -1,14 +1,13 @@
 #include "platform/core/CopiasTemporales.h"
 
-#include "platform/core/Conversor.h"
+#include "platform/core/CarpetasPrivadas.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QUuid>
 
-#include <cerrno>
-#include <signal.h>
 #include <unistd.h>
 
 namespace veq {
@@ -19,9 +18,11 @@ QStringList& Hechas()
     static QStringList hechas;
     return hechas;
 }
+
+QString NombreDeCopias() { return QStringLiteral("veqviewer-copias-%1").arg(::getuid()); }
 } // namespace
 
-QString CarpetaDeCopias() { return QDir::tempPath() + QStringLiteral("/veqviewer-copias-%1").arg(::getuid()); }
+QString CarpetaDeCopias() { return CarpetaPropiaEn(QDir::tempPath(), NombreDeCopias()); }
 
 QString CarpetaDeCopia()
 {
@@ -39,17 +40,19 @@ QString CarpetaDeCopia()
 
 void BorrarCopiasAnteriores()
 {
-    QDir carpeta(CarpetaDeCopias());
-    if (!carpeta.exists())
+    // a folder of copies taken by someone else is left alone; what ended
+    // viewers made beside it in its place goes whole
+    BorrarSustitutasDeTerminados(QDir::tempPath(), NombreDeCopias());
+    const QString carpeta = QDir::tempPath() + QLatin1Char('/') + NombreDeCopias();
+    if (!QFileInfo::exists(carpeta))
         return;
-    CarpetaPrivada(carpeta.path());
-    for (const QString& nombre : carpeta.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
-        bool ok = false;
-        const qint64 pid = nombre.left(nombre.indexOf(QLatin1Char('-'))).toLongLong(&ok);
-        // older copies, made before folders were named after their viewer, go too
-        if (!ok || pid <= 0 || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH))
-            QDir(carpeta.filePath(nombre)).removeRecursively();
+    try {
+        CarpetaPrivada(carpeta);
+    } catch (const ECarpetaError&) {
+        return;
     }
+    // older copies, made before folders were named after their viewer, go too
+    BorrarDeTerminados(carpeta, QString());
 }
 
 } // namespace veq

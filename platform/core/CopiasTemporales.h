@@ -1,7 +1,8 @@
 #pragma once
 // Copies of documents handed to other programs to open, which may write to
 // what they open. They live in the user's folder of copies in the temporary
-// folder, one private folder per copy named after the viewer that made it.
+// folder (a private one beside it when another user took that name first), one
+// private folder per copy named after the viewer that made it.
 #include <QString>
 
 namespace veq {

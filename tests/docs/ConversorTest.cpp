@@ -1,4 +1,6 @@
 #include "platform/core/Conversor.h"
+#include "tests/common/Disco.h"
+#include "tests/common/Procesos.h"
 #include "tests/docs/DocsEnv.h"
 
 #include <QElapsedTimer>
@@ -18,6 +20,26 @@ QString Leer(const QString& ruta)
 {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Starts the warm office and waits for it to answer (a new profile is slow).
+::testing::AssertionResult Calentado(TConversor& conversor)
+{
+    conversor.Calentar();
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!conversor.Caliente() && reloj.elapsed() < 120000)
+        QTest::qWait(50);
+    if (conversor.Caliente())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << conversor.ErrorOficina().toStdString();
+}
+
+void Escribir(const QString& ruta, const QByteArray& bytes)
+{
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
 }
 } // namespace
 
@@ -183,12 +205,7 @@ TEST(Conversor, AWarmOfficeStuckPastTheLimitIsEndedAndOneThatDiesComesBack)
         a.Modulo = ModuloOficina();
         a.LimiteMs = 1;
         apurado.Configurar(a);
-        apurado.Calentar();
-        QElapsedTimer reloj;
-        reloj.start();
-        while (!apurado.Caliente() && reloj.elapsed() < 90000)
-            QTest::qWait(50);
-        ASSERT_TRUE(apurado.Caliente()) << apurado.ErrorOficina().toStdString();
+        ASSERT_TRUE(Calentado(apurado));
         const qint64 pid = apurado.PidOficina();
         EXPECT_THROW(apurado.Convertir(doc, TFormatoDoc::Pdf), EConversionError);
         EXPECT_EQ(apurado.PidOficina(), 0);
@@ -230,51 +247,94 @@ TEST(Conversor, ANewProfileIsMadeOnceAndTheOfficeStartsTwice)
     EXPECT_EQ(pids.size(), 2);
 }
 
-TEST(Conversor, ACacheFolderThatIsALinkIsRefusedBeforeAnythingInItIsReadOrWritten)
+TEST(Conversor, ACacheThatCannotBeUsedIsLeftAloneAndTheDocumentIsShownAllTheSame)
 {
     QTemporaryDir dir;
     const QString doc = CopiarMuestra("Memoria_Anual.doc", dir.path(), "memoria.doc");
+    // the reserve goes to a temporary folder of this test's
+    const QString tmp = dir.filePath("tmp");
+    QDir().mkpath(tmp);
+    const QString reserva = tmp + QStringLiteral("/veqviewer-conversor-%1").arg(::getuid());
+    const Entorno tmpdir("TMPDIR", tmp);
     // another user's folder, with a result planted under the expected name
     const QString ajena = dir.filePath("ajena");
     QDir().mkpath(ajena + "/documentos");
+    const QString archivo = dir.filePath("archivo");
+    Escribir(archivo, "no soy una carpeta");
+    // read-only disks: an empty one, and one holding a cache made before
+    TmpfsMontado soloLectura(dir.filePath("ro"), "ro");
+    TmpfsMontado hecha(dir.filePath("ro-hecha"), "size=1m");
+    if (hecha.Montado()) {
+        QDir().mkpath(dir.filePath("ro-hecha/veqviewer/documentos"));
+        QDir().mkpath(dir.filePath("ro-hecha/veqviewer/perfiles"));
+        ASSERT_TRUE(hecha.SoloLectura());
+    }
     TAjustesConversor a;
     a.Caliente = false;
     struct Caso {
         const char* nombre;
-        QString carpeta;  // the converter's folder; empty: the user's cache folder
-        QString enlace;   // made a link to `ajena`
+        QString cache;   // XDG_CACHE_HOME
+        QString carpeta; // the converter's folder; empty: the user's cache folder
+        QString enlace;  // made a link to `objetivo`
         QString objetivo;
     } casos[] = {
-        {"the user's cache folder", QString(), dir.filePath("xdg/veqviewer"), ajena},
-        {"the results' folder", dir.filePath("propia"), dir.filePath("propia/documentos"), ajena + "/documentos"},
+        {"the user's cache folder, a link", dir.filePath("xdg"), QString(), dir.filePath("xdg/veqviewer"), ajena},
+        {"the results' folder, a link", dir.filePath("xdg"), dir.filePath("propia"), dir.filePath("propia/documentos"), ajena + "/documentos"},
+        {"a cache under a file", archivo, QString(), QString(), QString()},
+        {"a read-only cache", dir.filePath("ro"), QString(), QString(), QString()},
+        {"a read-only cache made before", dir.filePath("ro-hecha"), QString(), QString(), QString()},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath("xdg")));
-        QDir().mkpath(QFileInfo(c.enlace).absolutePath());
-        ASSERT_TRUE(QFile::link(c.objetivo, c.enlace));
+        if (c.cache.startsWith(dir.filePath("ro")) && !(soloLectura.Montado() && hecha.Montado())) {
+            std::printf("not run without the right to mount: %s\n", c.nombre);
+            continue;
+        }
+        const Entorno xdg("XDG_CACHE_HOME", c.cache);
+        if (!c.enlace.isEmpty()) {
+            QDir().mkpath(QFileInfo(c.enlace).absolutePath());
+            ASSERT_TRUE(QFile::link(c.objetivo, c.enlace));
+        }
+        QDir(reserva + "/documentos").removeRecursively();
         TConversor conversor;
         a.Carpeta = c.carpeta;
         conversor.Configurar(a);
         const QString cache = conversor.RutaCache(doc, TFormatoDoc::Html);
         const QString plantado = ajena + "/documentos/" + QFileInfo(cache).fileName();
-        QFile f(plantado);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<p>plantado</p>");
-        f.close();
+        Escribir(plantado, "<p>plantado</p>");
         const QStringList antes = QDir(ajena).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-        try {
-            const QString html = conversor.Convertir(doc, TFormatoDoc::Html);
-            ADD_FAILURE() << "shown: " << Leer(html).toStdString();
-        } catch (const EConversionError& e) {
-            EXPECT_TRUE(e.Message().contains(c.enlace)) << e.what();
-        }
+        const QString html = conversor.Convertir(doc, TFormatoDoc::Html);
+        EXPECT_TRUE(Leer(html).contains("Actividad de control")) << Leer(html).toStdString();
+        EXPECT_TRUE(html.startsWith(reserva + "/documentos/")) << html.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(reserva).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        // nothing was read from the foreign folder, nor written to it
         EXPECT_EQ(QDir(ajena).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), antes);
         EXPECT_EQ(QDir(ajena + "/documentos").entryList(QDir::Files), QStringList{QFileInfo(plantado).fileName()});
         QFile::remove(plantado);
-        QFile::remove(c.enlace);
+        if (!c.enlace.isEmpty())
+            QFile::remove(c.enlace);
     }
-    qunsetenv("XDG_CACHE_HOME");
+
+    // neither the cache nor the reserve: the error names the document, the
+    // folders and the reason
+    {
+        const Entorno xdg("XDG_CACHE_HOME", archivo);
+        const Entorno sinTmp("TMPDIR", archivo);
+        TConversor conversor;
+        a.Carpeta.clear();
+        conversor.Configurar(a);
+        try {
+            conversor.Convertir(doc, TFormatoDoc::Html);
+            ADD_FAILURE();
+        } catch (const EConversionError& e) {
+            EXPECT_TRUE(e.Message().contains(doc) && e.Message().contains(archivo + "/veqviewer")
+                        && e.Message().contains(archivo + QStringLiteral("/veqviewer-conversor-%1").arg(::getuid()))
+                        && e.Message().contains("Una parte de la ruta no es una carpeta."))
+                << e.what();
+        }
+    }
 
     // a result that is itself a link is not shown: the document is converted anew
     a.Carpeta = dir.filePath("propia");
@@ -282,13 +342,49 @@ TEST(Conversor, ACacheFolderThatIsALinkIsRefusedBeforeAnythingInItIsReadOrWritte
     conversor.Configurar(a);
     const QString cache = conversor.RutaCache(doc, TFormatoDoc::Html);
     QDir().mkpath(QFileInfo(cache).absolutePath());
-    QFile f(ajena + "/plantado.html");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<p>plantado</p>");
-    f.close();
-    ASSERT_TRUE(QFile::link(f.fileName(), cache));
+    Escribir(ajena + "/plantado.html", "<p>plantado</p>");
+    ASSERT_TRUE(QFile::link(ajena + "/plantado.html", cache));
     const QString html = conversor.Convertir(doc, TFormatoDoc::Html);
     EXPECT_TRUE(Leer(html).contains("Actividad de control")) << Leer(html).toStdString();
     EXPECT_FALSE(QFileInfo(html).isSymLink());
-    EXPECT_EQ(Leer(f.fileName()), "<p>plantado</p>");
+    EXPECT_EQ(Leer(ajena + "/plantado.html"), "<p>plantado</p>");
+}
+
+TEST(Conversor, TheOfficesTemporaryFilesLiveInAFolderOfTheViewersThatGoesWithIt)
+{
+    QTemporaryDir dir;
+    const QString carpeta = dir.filePath("conv");
+    // what a killed viewer left: its office's temporary files and a work copy
+    const qint64 terminado = PidTerminado();
+    const QString vivo = carpeta + QStringLiteral("/oficina-%1-999").arg(::getpid());
+    const QStringList dejadas{carpeta + QStringLiteral("/oficina-%1-1/lu1234abcd.tmp").arg(terminado),
+                              carpeta + QStringLiteral("/trabajo-%1-2/fuente.doc").arg(terminado)};
+    for (const QString& d : dejadas + QStringList{vivo})
+        ASSERT_TRUE(QDir().mkpath(d));
+
+    TConversor conversor;
+    TAjustesConversor a;
+    a.Carpeta = carpeta;
+    a.Modulo = ModuloOficina();
+    conversor.Configurar(a);
+    ASSERT_TRUE(Calentado(conversor));
+    for (const QString& d : dejadas)
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(d).absolutePath())) << d.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(vivo));
+
+    // the office was given a folder of the viewer's own, and uses it
+    QFile entorno(QStringLiteral("/proc/%1/environ").arg(conversor.PidOficina()));
+    ASSERT_TRUE(entorno.open(QIODevice::ReadOnly));
+    QString temporal;
+    for (const QByteArray& v : entorno.readAll().split('\0'))
+        if (v.startsWith("TMPDIR="))
+            temporal = QFile::decodeName(v.mid(7));
+    EXPECT_TRUE(temporal.startsWith(carpeta + QStringLiteral("/oficina-%1-").arg(::getpid()))) << temporal.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(temporal).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_FALSE(QDir(temporal).entryList({"lu*.tmp"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    // it goes with the office
+    conversor.Terminar();
+    EXPECT_FALSE(QFileInfo::exists(temporal));
 }

@@ -11,6 +11,7 @@
 #include "screens/uFrmDocWordsInt.h"
 #include "screens/uFrmExcel.h"
 #include "screens/uFrmMostrarImagen.h"
+#include "tests/common/Procesos.h"
 #include "tests/docs/DocsEnv.h"
 #include "tests/report/PdfText.h"
 
@@ -470,14 +471,12 @@ TEST(CopiasAbiertas, TheCopiesAViewerOpenedGoWhenItEndsAndWhatEndedViewersLeftAt
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(copia).absolutePath()));
 
     // killed viewers leave theirs; a running one keeps its own
-    QProcess terminado;
-    terminado.start("true", {});
-    ASSERT_TRUE(terminado.waitForFinished());
+    const qint64 pidTerminado = PidTerminado();
     struct Caso {
         QString carpeta;
         bool queda;
     } casos[] = {
-        {QStringLiteral("%1-0123456789abcdef").arg(terminado.processId()), false},
+        {QStringLiteral("%1-0123456789abcdef").arg(pidTerminado), false},
         {QStringLiteral("0123456789abcdef0123456789abcdef"), false}, // named as earlier viewers did
         {QStringLiteral("%1-fedcba9876543210").arg(QCoreApplication::applicationPid()), true},
     };

@@ -4,11 +4,16 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/uCalentarDocumentos.h"
 #include "shell/uFrmMain.h"
+#include "tests/common/Procesos.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 // The converter is asked to start only after the main window's first paint,
 // and only when the configuration shows documents. A converter path that does
@@ -40,4 +45,26 @@ TEST(CalentarDocumentos, TheConverterStartsAfterTheFirstPaintWhenDocumentsAreCon
         EXPECT_EQ(veq::Conversor().ErrorOficina().contains("no-hay/soffice"), documentos);
     }
     veq::Conversor().Configurar(veq::TAjustesConversor());
+}
+
+// A folder of copies that another user made first under the usual name (here a
+// link, which anyone may plant) is left alone: the start says nothing and
+// removes what ended viewers made beside it in its place.
+TEST(CalentarDocumentos, AFolderOfCopiesTakenFirstStopsNoStart)
+{
+    QTemporaryDir tmp;
+    const veq::test::Entorno tmpdir("TMPDIR", tmp.path());
+    const QString usual = tmp.filePath(QStringLiteral("veqviewer-copias-%1").arg(::getuid()));
+    ASSERT_TRUE(QDir().mkpath(tmp.filePath("ajena/suya")));
+    ASSERT_TRUE(QFile::link(tmp.filePath("ajena"), usual));
+    const QString dejada = QStringLiteral("%1-%2-abcdef").arg(usual).arg(veq::test::PidTerminado());
+    ASSERT_TRUE(QDir().mkpath(dejada + "/1-0123"));
+    Despliegue d;
+    d.Escribir("VeqViewer.Veq", Despliegue::Veq());
+    TFrmMain f;
+    veq::MessageRecorder r;
+    CalentarDocumentosAlPintar(&f);
+    EXPECT_TRUE(r.messages.empty()) << r.messages.front().text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dejada));
+    EXPECT_TRUE(QFileInfo::exists(tmp.filePath("ajena/suya")));
 }

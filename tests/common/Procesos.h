@@ -1,0 +1,45 @@
+#pragma once
+// Processes and their environment, for the tests of what ended viewers leave
+// behind and of where they put things.
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace veq::test {
+
+// The pid of a process that has ended, taken while it ran (QProcess gives 0
+// once it has ended).
+inline qint64 PidTerminado()
+{
+    QProcess p;
+    p.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    EXPECT_TRUE(p.waitForStarted());
+    const qint64 pid = p.processId();
+    EXPECT_GT(pid, 0);
+    p.kill();
+    EXPECT_TRUE(p.waitForFinished());
+    return pid;
+}
+
+} // namespace veq::test
+
+namespace veq::test {
+
+// A variable of this process's environment, set while this lives.
+class Entorno {
+public:
+    Entorno(const char* nombre, const QString& valor) : FNombre(nombre), FAntes(qgetenv(nombre)), FHabia(qEnvironmentVariableIsSet(nombre))
+    {
+        qputenv(nombre, QFile::encodeName(valor));
+    }
+    ~Entorno() { FHabia ? qputenv(FNombre, FAntes) : qunsetenv(FNombre); }
+    Entorno(const Entorno&) = delete;
+    Entorno& operator=(const Entorno&) = delete;
+
+private:
+    const char* FNombre;
+    QByteArray FAntes;
+    bool FHabia;
+};
+
+} // namespace veq::test
