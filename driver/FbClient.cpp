@@ -43,15 +43,15 @@ bool isOwnDir(const std::string& path, std::string& why)
     if (lstat(path.c_str(), &st) != 0)
         why = std::strerror(errno);
     else if (S_ISLNK(st.st_mode))
-        why = "it is a symbolic link";
+        why = "es un enlace simbólico";
     else if (!S_ISDIR(st.st_mode))
-        why = "it is not a folder";
+        why = "no es una carpeta";
     else if (st.st_uid != getuid())
-        why = "it belongs to another user (uid " + std::to_string(st.st_uid) + ")";
+        why = "es de otro usuario (uid " + std::to_string(st.st_uid) + ")";
     else if (st.st_mode & (S_IWGRP | S_IWOTH)) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%03o", unsigned(st.st_mode & 0777));
-        why = std::string("other users may write in it (mode ") + mode + ")";
+        why = std::string("otros usuarios pueden escribir en ella (modo ") + mode + ")";
     } else
         return true;
     return false;
@@ -113,7 +113,7 @@ bool prepareEnvironment(std::string& error)
     const std::string lock = base + "/lock";
     const std::string root = base + "/firebird";
     if (base.empty()) {
-        error = "cannot create the engine's folder " + runtimeFolderProblem;
+        error = "no se puede crear la carpeta del motor " + runtimeFolderProblem;
         return false;
     }
     std::string why;
@@ -181,11 +181,11 @@ std::string RuntimeFolder()
         // a later start removes it once the viewer has ended.
         std::string unique = base + "-" + std::to_string(getpid()) + "-XXXXXX";
         if (mkdtemp(unique.data())) {
-            std::fprintf(stderr, "VeqViewer: %s cannot be the engine's folder (%s); using %s\n", base.c_str(),
+            std::fprintf(stderr, "VeqViewer: %s no puede ser la carpeta del motor (%s); se usa %s\n", base.c_str(),
                          why.c_str(), unique.c_str());
             return unique;
         }
-        runtimeFolderProblem = base + " (" + why + "), nor one of a unique name beside it (" + std::strerror(errno) + ")";
+        runtimeFolderProblem = base + " (" + why + "), ni otra de nombre único a su lado (" + std::strerror(errno) + ")";
         return std::string();
     }();
     return folder;

@@ -77,7 +77,7 @@ void ExpectAPrivateFolderBeside(const QTemporaryDir& tmp, const QString& reason)
     const Salida run = RunReport(tmp.path(), pdf);
     EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
     EXPECT_GT(QFileInfo(pdf).size(), 0);
-    EXPECT_TRUE(run.Err.contains(usual + " cannot be the engine's folder (" + reason + ")")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(usual + " no puede ser la carpeta del motor (" + reason + ")")) << run.Err.toStdString();
     // Nothing was put in the planted folder, nor where its link leads.
     EXPECT_TRUE(QDir(usual).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
     const QStringList own = Unique(tmp.path(), run.Pid);
@@ -108,8 +108,8 @@ TEST(RuntimeFolder, AFolderNotTheUsersOwnIsLeftAloneForAPrivateOne)
         const char* what;
         const char* reason; // as told on the error output
     } cases[] = {
-        {"writable by all", "other users may write in it (mode 777)"},
-        {"a link", "it is a symbolic link"},
+        {"writable by all", "otros usuarios pueden escribir en ella (modo 777)"},
+        {"a link", "es un enlace simbólico"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,7 +138,7 @@ TEST(RuntimeFolder, AnotherUsersFolderIsLeftAloneForAPrivateOne)
     const QString foreign = usual + "-999999999-abcdef";
     ASSERT_EQ(mkdir(QFile::encodeName(foreign).constData(), 0700), 0);
     ASSERT_EQ(chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
-    ExpectAPrivateFolderBeside(tmp, "it belongs to another user (uid 65534)");
+    ExpectAPrivateFolderBeside(tmp, "es de otro usuario (uid 65534)");
     EXPECT_TRUE(QFileInfo::exists(foreign));
 }
 
@@ -151,8 +151,8 @@ TEST(RuntimeFolder, WithoutAnyFolderTheErrorNamesItAndWhyInTheUsersLanguage)
         const Salida run = RunReport(missing, tmp.filePath("06.pdf"), lang);
         EXPECT_EQ(run.Code, 1) << run.Err.toStdString();
         const QString why = SystemText(ENOENT, lang);
-        EXPECT_TRUE(run.Err.contains("cannot create the engine's folder " + Usual(missing) + " (" + why
-                                     + "), nor one of a unique name beside it (" + why + ")"))
+        EXPECT_TRUE(run.Err.contains("no se puede crear la carpeta del motor " + Usual(missing) + " (" + why
+                                     + "), ni otra de nombre único a su lado (" + why + ")"))
             << run.Err.toStdString();
     }
 }
