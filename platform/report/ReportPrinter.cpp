@@ -2,6 +2,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/report/ReportDocument.h"
+#include "platform/report/ReportPages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -20,6 +21,28 @@ QString PrintDate(const QDateTime& printed, const QLocale& locale)
     return locale.toString(printed, format + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat));
 }
 
+namespace {
+
+// Beyond any report's length, and within the layout's fixed-point range.
+constexpr double kTallPage = 1 << 22;
+
+// Paints the document's band [from, to) with its top at `at`.
+void DrawSlice(QPainter& painter, const QTextDocument& doc, double from, double to, double at, double width)
+{
+    painter.save();
+    const QRectF band(0, from, width, to - from);
+    painter.translate(0, at - from);
+    painter.setClipRect(band);
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    // The layout also draws what only touches its clip: a line ending where the
+    // band starts would be drawn, unseen but in the page's text, on both pages.
+    ctx.clip = band.adjusted(0, 1, 0, -1);
+    doc.documentLayout()->draw(&painter, ctx);
+    painter.restore();
+}
+
+} // namespace
+
 QPageLayout ReportPageLayout(const TReportTemplate& tmpl)
 {
     return QPageLayout(QPageSize(tmpl.Page.Size), tmpl.Page.Orientation, tmpl.Page.MarginsMm, QPageLayout::Millimeter);
@@ -37,14 +60,16 @@ int PaintReport(QPagedPaintDevice& device, const TReportTemplate& tmpl, const TR
     const QFontMetricsF fm(footerFont, &device);
     const double width = device.width();
     const double footerHeight = fm.height() * 2.5;
-    // Every page keeps the header's room, so the slices are of one height; the
-    // first page, which names the company in its fields, leaves it at its foot.
+    // Every page keeps the header's room, so the pages have one height for the
+    // document; the first, which names the company in its fields, leaves it at its foot.
     const double headerHeight = tmpl.HasRunningHeader() ? fm.height() * 2.2 : 0;
     const double bodyHeight = device.height() - footerHeight - headerHeight;
     if (width <= 0 || bodyHeight <= 0)
         throw EReportError(QStringLiteral("Los márgenes del informe \"%1\" no dejan lugar en la página").arg(tmpl.FileName));
-    doc.setPageSize(QSizeF(width, bodyHeight));
-    const int pages = doc.pageCount();
+    // One tall page; the cuts between pages are ours, between lines and rows.
+    doc.setPageSize(QSizeF(width, kTallPage));
+    const std::vector<TReportPage> slices = CutReportPages(doc, bodyHeight);
+    const int pages = int(slices.size());
 
     QPainter painter;
     if (!painter.begin(&device))
@@ -55,15 +80,13 @@ int PaintReport(QPagedPaintDevice& device, const TReportTemplate& tmpl, const TR
     for (int p = 0; p < pages; ++p) {
         if (p > 0)
             device.newPage();
-        const double top = p > 0 ? headerHeight : 0;
-        painter.save();
-        const QRectF slice(0, p * bodyHeight, width, bodyHeight);
-        painter.translate(0, top - slice.top());
-        QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = slice;
-        painter.setClipRect(slice);
-        doc.documentLayout()->draw(&painter, ctx);
-        painter.restore();
+        const TReportPage& slice = slices[size_t(p)];
+        double top = p > 0 ? headerHeight : 0;
+        if (!slice.Heading.isEmpty()) {
+            DrawSlice(painter, doc, slice.Heading.top(), slice.Heading.bottom(), top, width);
+            top += slice.Heading.height();
+        }
+        DrawSlice(painter, doc, slice.Top, slice.Bottom, top, width);
 
         painter.setFont(footerFont);
         if (p > 0 && tmpl.HasRunningHeader()) {
