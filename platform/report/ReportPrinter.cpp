@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace veq {
 
@@ -75,7 +76,18 @@ int PaintReport(QPagedPaintDevice& device, const TReportTemplate& tmpl, const TR
     if (!painter.begin(&device))
         throw EReportError(QStringLiteral("No se puede imprimir el informe \"%1\"").arg(tmpl.FileName));
     const QString date = QStringLiteral("Impreso el %1").arg(PrintDate(printed, locale));
-    const QString running = tmpl.HasRunningHeader() ? ReportFieldText(tmpl.RunningHeader, data, locale) : QString();
+    // The lines above and below the slices are one line each: a title or company
+    // name longer than its room there ends in "…" (the first page has the title whole).
+    const double gap = fm.horizontalAdvance(QStringLiteral("    "));
+    const double pageNumberWidth = fm.horizontalAdvance(QStringLiteral("Página %1 de %1").arg(9999));
+    const QString footerTitle = fm.elidedText(
+        tmpl.Title, Qt::ElideRight, width - 2 * (std::max(fm.horizontalAdvance(date), pageNumberWidth) + gap));
+    QString running, headerTitle;
+    if (tmpl.HasRunningHeader()) {
+        headerTitle = fm.elidedText(tmpl.Title, Qt::ElideRight, width / 2 - gap);
+        running = fm.elidedText(ReportFieldText(tmpl.RunningHeader, data, locale), Qt::ElideRight,
+                                width - fm.horizontalAdvance(headerTitle) - gap);
+    }
     const QPen rule(QColor(0x90, 0x90, 0x90), 0);
     for (int p = 0; p < pages; ++p) {
         if (p > 0)
@@ -93,7 +105,7 @@ int PaintReport(QPagedPaintDevice& device, const TReportTemplate& tmpl, const TR
             const QRectF text(0, 0, width, fm.height());
             painter.setPen(Qt::black);
             painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, running);
-            painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, tmpl.Title);
+            painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, headerTitle);
             painter.setPen(rule);
             const double lineY = fm.height() * 1.3;
             painter.drawLine(QPointF(0, lineY), QPointF(width, lineY));
@@ -105,7 +117,7 @@ int PaintReport(QPagedPaintDevice& device, const TReportTemplate& tmpl, const TR
         painter.setPen(Qt::black);
         const QRectF text(0, lineY + fm.height() * 0.3, width, fm.height());
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, date);
-        painter.drawText(text, Qt::AlignHCenter | Qt::AlignVCenter, tmpl.Title);
+        painter.drawText(text, Qt::AlignHCenter | Qt::AlignVCenter, footerTitle);
         painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Página %1 de %2").arg(p + 1).arg(pages));
     }
     painter.end();

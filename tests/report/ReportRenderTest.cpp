@@ -1,4 +1,5 @@
 #include "PdfText.h"
+#include "platform/core/TextLimits.h"
 #include "platform/report/ReportPrinter.h"
 
 #include <QBuffer>
@@ -245,4 +246,68 @@ TEST(ReportRender, RowTallerThanAPageIsCutBetweenItsLines)
     EXPECT_EQ(PageOf(pages, "Tema0"), 0);
     EXPECT_EQ(PageOf(pages, "Tema2"), pages.size() - 1);
     EXPECT_TRUE(pages.last().contains(QStringLiteral("Página %1 de %1").arg(pages.size())));
+}
+
+namespace {
+
+// The words of a page on one line with `word` (its highest or lowest), left to right.
+struct TextLine {
+    std::vector<QRectF> Boxes;
+    QString Text;
+};
+
+TextLine LineOf(const std::vector<std::unique_ptr<Poppler::TextBox>>& boxes, const QString& word, bool highest)
+{
+    TextLine line;
+    const Poppler::TextBox* key = nullptr;
+    for (const auto& b : boxes)
+        if (b->text() == word && (!key || (b->boundingBox().top() < key->boundingBox().top()) == highest))
+            key = b.get();
+    if (!key)
+        return line;
+    std::vector<const Poppler::TextBox*> on;
+    for (const auto& b : boxes)
+        if (std::abs(b->boundingBox().center().y() - key->boundingBox().center().y()) < 2)
+            on.push_back(b.get());
+    std::sort(on.begin(), on.end(), [](auto* a, auto* b) { return a->boundingBox().left() < b->boundingBox().left(); });
+    for (const Poppler::TextBox* b : on) {
+        line.Boxes.push_back(b->boundingBox());
+        line.Text += b->text() + ' ';
+    }
+    return line;
+}
+
+} // namespace
+
+TEST(ReportRender, LongTitleAndCompanyEndInAnEllipsisAboveAndBelowTheRows)
+{
+    // The longest title a template may have, and a long company name from the database.
+    const QString title = QString("Estados contables de la compañía ").repeated(130).left(kMaxDocumentText);
+    QByteArray tmpl(kTemplate);
+    tmpl.replace("Balance general", title.toUtf8());
+    TReportData data = Data(450);
+    data.Tables["CIA"].Rows[0][0] = Text(QString("La Previsora del Sur Compañía de Seguros S.A. ").repeated(8));
+    const QByteArray pdf = Render(data, nullptr, tmpl);
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::loadFromData(pdf);
+    ASSERT_TRUE(doc);
+    ASSERT_GT(doc->numPages(), 3);
+    for (int p = 0; p < doc->numPages(); ++p) {
+        std::unique_ptr<Poppler::Page> page = doc->page(p);
+        const auto boxes = page->textList();
+        std::vector<TextLine> lines;
+        lines.push_back(LineOf(boxes, QStringLiteral("Página"), false)); // the footer
+        if (p > 0)
+            lines.push_back(LineOf(boxes, QStringLiteral("La"), true)); // the company's line
+        for (const TextLine& line : lines) {
+            ASSERT_GT(line.Boxes.size(), 3u) << "page " << p + 1;
+            EXPECT_TRUE(line.Text.contains(QChar(0x2026))) << "page " << p + 1 << ": " << line.Text.toStdString();
+            EXPECT_GE(line.Boxes.front().left(), 0) << "page " << p + 1;
+            EXPECT_LE(line.Boxes.back().right(), page->pageSizeF().width()) << "page " << p + 1;
+            for (size_t i = 1; i < line.Boxes.size(); ++i)
+                EXPECT_GE(line.Boxes[i].left(), line.Boxes[i - 1].right() - 0.5)
+                    << "page " << p + 1 << ", overprinted: " << line.Text.toStdString();
+        }
+    }
+    // The title itself opens the first page whole, wrapped (this one runs on to the second).
+    EXPECT_TRUE(PdfPages(pdf)[0].simplified().startsWith(title.left(2000).simplified()));
 }
