@@ -35,9 +35,7 @@ void DrawSlice(QPainter& painter, const QTextDocument& doc, double from, double 
     painter.translate(0, at - from);
     painter.setClipRect(band);
     QAbstractTextDocumentLayout::PaintContext ctx;
-    // The layout also draws what only touches its clip: a line ending where the
-    // band starts would be drawn, unseen but in the page's text, on both pages.
-    ctx.clip = band.adjusted(0, 1, 0, -1);
+    ctx.clip = band;
     doc.documentLayout()->draw(&painter, ctx);
     painter.restore();
 }
