@@ -2,6 +2,7 @@
 
 #include "platform/core/Cp1252.h"
 #include "platform/core/Exception.h"
+#include "platform/core/TextLimits.h"
 
 #include <QFile>
 #include <QLocale>
@@ -246,7 +247,7 @@ int TagCutByTheEnd(const QByteArray& b, int offset)
         const QByteArray open = OpenElementAt(b, at);
         if (open.isEmpty())
             Expected(QStringLiteral("el final del documento tras el elemento raíz"), b, at);
-        Expected(QStringLiteral("la etiqueta de cierre \"</%1>\"").arg(DecodeCp1252(open)), b, at);
+        Expected(QStringLiteral("la etiqueta de cierre \"</%1>\"").arg(Quoted(DecodeCp1252(open))), b, at);
     }
     default:
         ParseError(QString::fromLatin1(result.description()), offset);
@@ -268,12 +269,23 @@ void CheckAttributes(const pugi::xml_node& root, const QByteArray& b)
         pugi::xml_node n = pending.back();
         pending.pop_back();
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            const QString name = Quoted(DecodeCp1252(QByteArray(a.name())));
             if (!ValidAttributeName(a.name()))
-                ParseError(QStringLiteral("nombre de atributo no válido \"%1\"").arg(DecodeCp1252(QByteArray(a.name()))),
-                           OffsetOf(a.name(), root));
+                ParseError(QStringLiteral("nombre de atributo no válido \"%1\"").arg(name), OffsetOf(a.name(), root));
             if (const char* lt = std::strchr(a.value(), '<'))
-                Expected(QStringLiteral("\"&lt;\" en el valor del atributo \"%1\"").arg(DecodeCp1252(QByteArray(a.name()))),
-                         b, OffsetOf(lt, root));
+                Expected(QStringLiteral("\"&lt;\" en el valor del atributo \"%1\"").arg(name), b, OffsetOf(lt, root));
+            // One byte is one character; entities only shorten a value.
+            if (std::strlen(a.value()) > size_t(kMaxDocumentText)) {
+                const qsizetype length = DecodeXmlEntities(a.value()).size();
+                if (length > kMaxDocumentText)
+                    throw EParseError(
+                        QStringLiteral("El atributo \"%1\" de <%2> tiene %3 caracteres, más de los %4 que admite un "
+                                       "texto del documento (posición %5)")
+                            .arg(name, Quoted(DecodeCp1252(QByteArray(n.name()))))
+                            .arg(length)
+                            .arg(kMaxDocumentText)
+                            .arg(OffsetOf(a.value(), root)));
+            }
         }
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
             if (c.type() == pugi::node_element)
@@ -287,12 +299,12 @@ void CheckEpilog(const pugi::xml_document& doc, const QByteArray& b)
 {
     const pugi::xml_node root = doc.document_element();
     for (pugi::xml_node n = root.next_sibling(); n; n = n.next_sibling()) {
-        const QString rootName = DecodeCp1252(QByteArray(root.name()));
+        const QString rootName = Quoted(DecodeCp1252(QByteArray(root.name())));
         const QString expected = QStringLiteral("el final del documento tras el elemento raíz \"%1\"").arg(rootName);
         switch (n.type()) {
         case pugi::node_element:
             ParseError(QStringLiteral("se esperaba %1 y se encontró un segundo elemento raíz \"%2\"")
-                           .arg(expected, DecodeCp1252(QByteArray(n.name()))),
+                           .arg(expected, Quoted(DecodeCp1252(QByteArray(n.name())))),
                        int(n.offset_debug()) - 1);
         case pugi::node_pcdata:
         case pugi::node_cdata:
@@ -514,7 +526,11 @@ void TXmlDocument::LoadFromFile(const QString& fileName)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EFOpenError(QStringLiteral("No se puede leer el archivo \"%1\". %2").arg(fileName, file.errorString()));
-    LoadFromBytes(bytes);
+    try {
+        LoadFromBytes(bytes);
+    } catch (const EParseError& e) {
+        throw EParseError(QStringLiteral("El archivo \"%1\" no se puede leer. %2").arg(fileName, e.Message()));
+    }
 }
 
 void TXmlDocument::LoadFromBytes(const QByteArray& bytes)

@@ -1,5 +1,5 @@
 #pragma once
-// Puts a laid-out report on pages: the document cut into page-high slices, each
+// Puts a laid-out report on pages: the document cut between its lines and rows, each
 // page with a footer holding the print date and "Página n de m", and the pages
 // after the first with the template's running header (the company).
 #include "platform/report/ReportData.h"

@@ -1,6 +1,7 @@
 #include "platform/report/ReportTemplate.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/TextLimits.h"
 #include "platform/report/ReportFormat.h"
 #include "platform/report/ReportQuery.h"
 
@@ -22,13 +23,23 @@ struct TemplateFault {
 
 QString Str(const char* s) { return QString::fromUtf8(s); }
 
-QString Attr(const pugi::xml_node& n, const char* name) { return Str(n.attribute(name).value()); }
-
 QString Where(const pugi::xml_node& n)
 {
-    const QString name = Attr(n, "name");
-    return name.isEmpty() ? QStringLiteral("<%1>").arg(Str(n.name()))
-                          : QStringLiteral("<%1 name=\"%2\">").arg(Str(n.name()), name);
+    const QString name = Quoted(Str(n.attribute("name").value()));
+    return name.isEmpty() ? QStringLiteral("<%1>").arg(Quoted(Str(n.name())))
+                          : QStringLiteral("<%1 name=\"%2\">").arg(Quoted(Str(n.name())), name);
+}
+
+// Every text a template prints comes from an attribute: none may pass the limit.
+QString Attr(const pugi::xml_node& n, const char* name)
+{
+    const QString value = Str(n.attribute(name).value());
+    if (value.size() > kMaxDocumentText)
+        throw TemplateFault{QStringLiteral("%1: el atributo \"%2\" tiene %3 caracteres, más de los %4 que admite un texto")
+                                .arg(Where(n), Str(name))
+                                .arg(value.size())
+                                .arg(kMaxDocumentText)};
+    return value;
 }
 
 // Unknown attributes are refused so that a misspelt one is not silently ignored.
@@ -39,7 +50,7 @@ void CheckAttributes(const pugi::xml_node& n, std::initializer_list<const char*>
         for (const char* name : allowed)
             ok = ok || qstrcmp(a.name(), name) == 0;
         if (!ok)
-            throw TemplateFault{QStringLiteral("%1 no admite el atributo \"%2\"").arg(Where(n), Str(a.name()))};
+            throw TemplateFault{QStringLiteral("%1 no admite el atributo \"%2\"").arg(Where(n), Quoted(Str(a.name())))};
     }
 }
 
@@ -52,7 +63,7 @@ void CheckChildren(const pugi::xml_node& n, std::initializer_list<const char*> a
         for (const char* name : allowed)
             ok = ok || qstrcmp(c.name(), name) == 0;
         if (!ok)
-            throw TemplateFault{QStringLiteral("%1 no admite el elemento <%2>").arg(Where(n), Str(c.name()))};
+            throw TemplateFault{QStringLiteral("%1 no admite el elemento <%2>").arg(Where(n), Quoted(Str(c.name())))};
     }
 }
 
@@ -72,7 +83,7 @@ int IntAttr(const pugi::xml_node& n, const char* name, int fallback)
     bool ok = false;
     const int value = v.toInt(&ok);
     if (!ok)
-        throw TemplateFault{QStringLiteral("%1: \"%2\" no es un número entero (%3)").arg(Where(n), v, Str(name))};
+        throw TemplateFault{QStringLiteral("%1: \"%2\" no es un número entero (%3)").arg(Where(n), Quoted(v), Str(name))};
     return value;
 }
 
@@ -86,7 +97,7 @@ double NumberAttr(const pugi::xml_node& n, const char* name, double fallback, do
     const double value = v.toDouble(&ok);
     if (!ok || !std::isfinite(value) || value < min || value > max)
         throw TemplateFault{QStringLiteral("%1: \"%2\" no es una medida válida (%3); debe estar entre %4 y %5")
-                                .arg(Where(n), v, Str(name))
+                                .arg(Where(n), Quoted(v), Str(name))
                                 .arg(min)
                                 .arg(max)};
     return value;
@@ -97,7 +108,7 @@ QString Format(const pugi::xml_node& n)
     const QString f = Attr(n, "format").trimmed();
     TNumberFormat parsed;
     if (!f.isEmpty() && !ParseNumberFormat(f, &parsed))
-        throw TemplateFault{QStringLiteral("%1: formato desconocido \"%2\"").arg(Where(n), f)};
+        throw TemplateFault{QStringLiteral("%1: formato desconocido \"%2\"").arg(Where(n), Quoted(f))};
     return f;
 }
 
@@ -118,14 +129,14 @@ void ReadPage(const pugi::xml_node& n, TReportPageDef& page)
     else if (size == "legal")
         page.Size = QPageSize::Legal;
     else
-        throw TemplateFault{QStringLiteral("<page>: tamaño de página desconocido \"%1\"").arg(Attr(n, "size"))};
+        throw TemplateFault{QStringLiteral("<page>: tamaño de página desconocido \"%1\"").arg(Quoted(Attr(n, "size")))};
     const QString orientation = Attr(n, "orientation").trimmed().toLower();
     if (orientation == "landscape")
         page.Orientation = QPageLayout::Landscape;
     else if (orientation == "portrait" || orientation.isEmpty())
         page.Orientation = QPageLayout::Portrait;
     else
-        throw TemplateFault{QStringLiteral("<page>: orientación desconocida \"%1\"").arg(Attr(n, "orientation"))};
+        throw TemplateFault{QStringLiteral("<page>: orientación desconocida \"%1\"").arg(Quoted(Attr(n, "orientation")))};
     // Margins of at most 50 mm leave any page size room for the text.
     page.MarginsMm = QMarginsF(NumberAttr(n, "left", 15, 0, 50), NumberAttr(n, "top", 15, 0, 50),
                                NumberAttr(n, "right", 15, 0, 50), NumberAttr(n, "bottom", 15, 0, 50));
@@ -141,7 +152,7 @@ TReportAlign Align(const pugi::xml_node& n)
         return TReportAlign::Right;
     if (a == "center")
         return TReportAlign::Center;
-    throw TemplateFault{QStringLiteral("%1: alineación desconocida \"%2\"").arg(Where(n), Attr(n, "align"))};
+    throw TemplateFault{QStringLiteral("%1: alineación desconocida \"%2\"").arg(Where(n), Quoted(Attr(n, "align")))};
 }
 
 bool YesNo(const pugi::xml_node& n, const char* name)
@@ -151,7 +162,7 @@ bool YesNo(const pugi::xml_node& n, const char* name)
         return false;
     if (v == "yes")
         return true;
-    throw TemplateFault{QStringLiteral("%1: \"%2\" debe ser yes o no (%3)").arg(Where(n), v, Str(name))};
+    throw TemplateFault{QStringLiteral("%1: \"%2\" debe ser yes o no (%3)").arg(Where(n), Quoted(v), Str(name))};
 }
 
 void ReadTotals(const pugi::xml_node& n, TReportTotalsDef& totals)
@@ -167,7 +178,7 @@ void ReadTotals(const pugi::xml_node& n, TReportTotalsDef& totals)
         else if (fn.isEmpty() || fn == "sum")
             def.Function = TReportTotalFunction::Sum;
         else
-            throw TemplateFault{QStringLiteral("<total>: función desconocida \"%1\"").arg(Attr(t, "function"))};
+            throw TemplateFault{QStringLiteral("<total>: función desconocida \"%1\"").arg(Quoted(Attr(t, "function")))};
         def.Level = IntAttr(t, "level", 0);
         totals.Totals.push_back(def);
     }
@@ -215,7 +226,7 @@ void ReadDetail(const pugi::xml_node& n, TReportDetailDef& d)
             for (const TReportColumnDef& c : d.Columns)
                 found = found || c.Field.compare(t.Column, Qt::CaseInsensitive) == 0;
             if (!found)
-                throw TemplateFault{QStringLiteral("<total>: \"%1\" no es una columna del detalle").arg(t.Column)};
+                throw TemplateFault{QStringLiteral("<total>: \"%1\" no es una columna del detalle").arg(Quoted(t.Column))};
             if (t.Level != 0 && d.LevelField.isEmpty())
                 throw TemplateFault{QStringLiteral("<total level> necesita el atributo level de <detail>")};
         }
@@ -271,7 +282,7 @@ TReportTemplate Read(const pugi::xml_node& root)
         QStringList unknown;
         BindReportParams(def.Sql, t.Params, &unknown);
         if (!unknown.isEmpty())
-            throw TemplateFault{QStringLiteral("%1 usa el parámetro desconocido :%2").arg(Where(q), unknown.first())};
+            throw TemplateFault{QStringLiteral("%1 usa el parámetro desconocido :%2").arg(Where(q), Quoted(unknown.first()))};
         t.Queries.push_back(def);
     }
 
@@ -283,7 +294,7 @@ TReportTemplate Read(const pugi::xml_node& root)
         def.Column = Required(f, "column");
         def.Format = Format(f);
         if (!t.FindQuery(def.Query))
-            throw TemplateFault{QStringLiteral("<%1>: no hay una consulta \"%2\"").arg(Str(f.name()), def.Query)};
+            throw TemplateFault{QStringLiteral("<%1>: no hay una consulta \"%2\"").arg(Str(f.name()), Quoted(def.Query))};
         return def;
     };
     for (const pugi::xml_node& b : root.children("fields")) {
@@ -307,7 +318,7 @@ TReportTemplate Read(const pugi::xml_node& root)
     if (pugi::xml_node d = root.child("detail")) {
         ReadDetail(d, t.Detail);
         if (!t.FindQuery(t.Detail.Query))
-            throw TemplateFault{QStringLiteral("<detail>: no hay una consulta \"%1\"").arg(t.Detail.Query)};
+            throw TemplateFault{QStringLiteral("<detail>: no hay una consulta \"%1\"").arg(Quoted(t.Detail.Query))};
     }
     return t;
 }
@@ -315,6 +326,62 @@ TReportTemplate Read(const pugi::xml_node& root)
 int LineOf(const QByteArray& xml, ptrdiff_t offset)
 {
     return int(xml.left(int(offset)).count('\n')) + 1;
+}
+
+// The encoding the XML declaration names; empty when there is none.
+QString DeclaredEncoding(const QByteArray& xml)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^(?:\\x{FEFF})?\\s*<\\?xml\\s[^>]*?\\bencoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    return re.match(QString::fromLatin1(xml.left(256))).captured(1);
+}
+
+// Offset of the first byte that does not begin a well-formed UTF-8 sequence (no
+// overlong forms, surrogates or codes beyond U+10FFFF), -1 when there is none.
+qsizetype FirstInvalidUtf8(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (length == 0 || i + length > n)
+            return i;
+        char32_t code = c & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return i;
+            code = (code << 6) | (p[i + k] & 0x3F);
+        }
+        if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)))
+            || (length == 4 && (code < 0x10000 || code > 0x10FFFF)))
+            return i;
+        i += length;
+    }
+    return -1;
+}
+
+// A template is UTF-8, as XML is when it names no other encoding.
+void CheckEncoding(const QByteArray& xml, const QString& fileName)
+{
+    const QString declared = DeclaredEncoding(xml);
+    if (!declared.isEmpty() && declared.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0
+        && declared.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) != 0)
+        throw EReportError(QStringLiteral("La plantilla de informe \"%1\" declara la codificación \"%2\"; las "
+                                          "plantillas se escriben en UTF-8")
+                               .arg(fileName, Quoted(declared)));
+    const qsizetype bad = FirstInvalidUtf8(xml);
+    if (bad >= 0)
+        throw EReportError(QStringLiteral("La plantilla de informe \"%1\" no está escrita en UTF-8: el byte 0x%2 de la "
+                                          "posición %3 (línea %4) no es UTF-8 válido")
+                               .arg(fileName)
+                               .arg(QString::number(uchar(xml.at(bad)), 16).toUpper())
+                               .arg(bad)
+                               .arg(LineOf(xml, bad)));
 }
 
 } // namespace
@@ -329,6 +396,7 @@ const TReportQueryDef* TReportTemplate::FindQuery(const QString& name) const
 
 TReportTemplate ParseReportTemplate(const QByteArray& xml, const QString& fileName)
 {
+    CheckEncoding(xml, fileName);
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed =
         doc.load_buffer(xml.constData(), size_t(xml.size()), pugi::parse_default, pugi::encoding_utf8);

@@ -1,8 +1,10 @@
 #include "platform/core/Exception.h"
+#include "platform/core/TextLimits.h"
 #include "platform/report/ReportQuery.h"
 #include "platform/report/ReportTemplate.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace veq;
@@ -198,4 +200,96 @@ TEST(ReportTemplate, EverySampleTemplateLoads)
         EXPECT_EQ(t.Connections.size(), 1u);
         EXPECT_EQ(int(t.Params.size()), c.params);
     }
+}
+
+TEST(ReportTemplate, TextsPastTheLimitAreRefusedNamingTheAttribute)
+{
+    // Each printed text of the format, one past the limit.
+    const auto xml = [](const char* layout, const QString& text) {
+        QString s = QStringLiteral("<report title='Informe'><query name='Q'>select 1</query>%1</report>")
+                        .arg(QString::fromUtf8(layout));
+        return s.replace("TEXT", text).toUtf8();
+    };
+    const char* detail = "<detail query='Q' empty='E'><column title='C' field='A'/>%1</detail>";
+    const struct {
+        QByteArray layout;
+        const char* attribute;
+    } cases[] = {
+        {"<fields title='TEXT'/>", "title"},
+        {"<fields><field label='TEXT' query='Q' column='A'/></fields>", "label"},
+        {"<detail query='Q' empty='TEXT'><column field='A'/></detail>", "empty"},
+        {"<detail query='Q'><column title='TEXT' field='A'/></detail>", "title"},
+        {QByteArray(detail).replace("%1", "<group field='A' header='TEXT'/>"), "header"},
+        {QByteArray(detail).replace("%1", "<group field='A' label='TEXT'><total column='A'/></group>"), "label"},
+        {QByteArray(detail).replace("%1", "<totals label='TEXT'><total column='A'/></totals>"), "label"},
+    };
+    // Characters, not bytes: "ñ" takes two.
+    const QString over = QString(kMaxDocumentText + 1, QChar(0xF1));
+    const QString limit = QString(kMaxDocumentText, QChar(0xF1));
+    for (const auto& c : cases) {
+        const QString message = ErrorOf(xml(c.layout.constData(), over));
+        EXPECT_TRUE(message.contains("\"t.rep\"")) << c.layout.constData() << " -> " << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("el atributo \"%1\" tiene 4001 caracteres, más de los 4000")
+                                         .arg(c.attribute)))
+            << c.layout.constData() << " -> " << message.toStdString();
+        EXPECT_TRUE(ErrorOf(xml(c.layout.constData(), limit)).isEmpty()) << c.layout.constData();
+    }
+    EXPECT_EQ(ParseReportTemplate(xml("", limit).replace("Informe", limit.toUtf8()), "t.rep").Title, limit);
+
+    // A title of megabytes in a file: refused on loading, in a message of a line.
+    QTemporaryDir dir;
+    QFile file(dir.filePath("04.rep"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<report title='" + QByteArray(5 << 20, 'A') + "'><connection/></report>");
+    file.close();
+    try {
+        LoadReportTemplate(file.fileName());
+        FAIL() << "no error";
+    } catch (const EReportError& e) {
+        EXPECT_EQ(e.Message().toStdString(), "La plantilla de informe \"04.rep\" no es válida: <report>: el atributo "
+                                             "\"title\" tiene 5242880 caracteres, más de los 4000 que admite un texto");
+    }
+}
+
+TEST(ReportTemplate, TextInAnotherEncodingIsRefusedNamingThePosition)
+{
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report title='";
+    const QByteArray tail = "'/>";
+    const struct {
+        QByteArray bytes; // put in the title
+        const char* byte;
+    } refused[] = {
+        {"Compa\xF1\xED" "a", "0xF1"},         // Latin-1
+        {"x\x80", "0x80"},                  // a continuation byte alone
+        {"\xC0\x80", "0xC0"},               // an overlong form
+        {"\xED\xA0\x80", "0xED"},           // a surrogate
+        {"\xF4\x90\x80\x80", "0xF4"},       // beyond U+10FFFF
+        {"\xE2\x82", "0xE2"},               // cut short
+    };
+    for (const auto& c : refused) {
+        const QByteArray xml = head + c.bytes + tail;
+        const auto first = std::find_if(c.bytes.begin(), c.bytes.end(), [](char b) { return uchar(b) >= 0x80; });
+        const int at = int(head.size() + (first - c.bytes.begin()));
+        EXPECT_EQ(ErrorOf(xml).toStdString(), QStringLiteral("La plantilla de informe \"t.rep\" no está escrita en UTF-8: "
+                                                             "el byte %1 de la posición %2 (línea 2) no es UTF-8 válido")
+                                                  .arg(c.byte)
+                                                  .arg(at)
+                                                  .toStdString());
+    }
+    EXPECT_TRUE(ErrorOf("\xFF\xFE<\0r\0/\0>\0").contains("el byte 0xFF de la posición 0 (línea 1)")); // UTF-16
+    for (const char* encoding : {"ISO-8859-1", "windows-1252"})
+        EXPECT_EQ(ErrorOf(QByteArray("<?xml version='1.0' encoding='") + encoding + "'?><report title='Compa\xF1\xED" "a'/>")
+                      .toStdString(),
+                  QStringLiteral("La plantilla de informe \"t.rep\" declara la codificación \"%1\"; las plantillas se "
+                                 "escriben en UTF-8")
+                      .arg(encoding)
+                      .toStdString());
+    // UTF-8 however it is declared, with or without its mark, four-byte characters included.
+    for (const QByteArray& xml : {head + "Compañía \xF0\x9F\x93\x84" + tail,
+                                  "\xEF\xBB\xBF" + head + "Compañía" + tail,
+                                  QByteArray("<?xml version='1.0' encoding='utf-8'?><report title='Compañía'/>"),
+                                  QByteArray("<report title='Compañía'/>")})
+        EXPECT_TRUE(ErrorOf(xml).isEmpty()) << xml.constData() << " -> " << ErrorOf(xml).toStdString();
+    EXPECT_EQ(ParseReportTemplate(head + "Compañía \xF0\x9F\x93\x84" + tail, "t.rep").Title,
+              QString::fromUtf8("Compañía \xF0\x9F\x93\x84"));
 }

@@ -1,6 +1,7 @@
 #include "Despliegue.h"
 #include "platform/core/Exception.h"
 #include "platform/core/SimpleXML.h"
+#include "platform/core/TextLimits.h"
 #include "shell/uLectorVeq.h"
 #include "screens/uManejoPunteros.h"
 
@@ -402,4 +403,64 @@ TEST(LectorVeq, MissingFileRaisesAnOpenErrorNamingIt)
     f.close();
     EXPECT_TRUE(LeerDocumentoVeq(path, m));
     EXPECT_EQ(m.DatosApp.TituloAplicacion, "T");
+}
+
+TEST(LectorVeq, TextsPastTheLimitAreRefusedNamingTheFileAndTheAttribute)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("VeqViewer.Veq");
+    const auto leer = [&](const QByteArray& bytes, TMemoriasVeq& m) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        return LeerDocumentoVeq(path, m);
+    };
+    const QByteArray largo(veq::kMaxDocumentText + 1, 'x');
+    const struct {
+        QByteArray veq;
+        const char* atributo;
+        const char* elemento;
+        qsizetype caracteres;
+    } rechazados[] = {
+        {"<VeqBuilder><Aplicacion><DatosAplicacion TituloAplicacion=\"" + largo + "\"/></Aplicacion></VeqBuilder>",
+         "TituloAplicacion", "DatosAplicacion", largo.size()},
+        {"<VeqBuilder><Aplicacion><DatosAplicacion TituloAplicacion=\"" + QByteArray(20 << 20, 'V') +
+             "\"/></Aplicacion></VeqBuilder>",
+         "TituloAplicacion", "DatosAplicacion", 20 << 20},
+        {Doc("<Cabecera TituloPrincipal=\"" + largo + "\"/>"), "TituloPrincipal", "Cabecera", largo.size()},
+        {Doc("<MenuDeAplicacion><P Descripcion=\"Uno\"><SubMenu><N Descripcion=\"" + largo +
+             "\"/></SubMenu></P></MenuDeAplicacion>"),
+         "Descripcion", "N", largo.size()},
+        // each byte is a character of the code page
+        {Doc("<Categorias><C Descripcion=\"" + QByteArray(veq::kMaxDocumentText + 1, '\xF1') + "\"/></Categorias>"),
+         "Descripcion", "C", largo.size()},
+        // an attribute the reader does not read is no exception
+        {Doc("", "Nota=\"" + largo + "\""), "Nota", "Aplicacion", largo.size()},
+    };
+    for (const auto& c : rechazados) {
+        TMemoriasVeq m;
+        try {
+            leer(c.veq, m);
+            ADD_FAILURE() << "no error: " << c.atributo;
+        } catch (const veq::EParseError& e) {
+            const QString message = e.Message();
+            for (const QString& parte :
+                 {QStringLiteral("\"%1\"").arg(path), QStringLiteral("atributo \"%1\" de <%2>").arg(c.atributo, c.elemento),
+                  QStringLiteral("tiene %1 caracteres, más de los 4000").arg(c.caracteres)})
+                EXPECT_TRUE(message.contains(parte)) << message.left(300).toStdString() << "\nlacks " << parte.toStdString();
+            EXPECT_LT(message.size(), 400);
+        }
+        ExpectInitial(m);
+    }
+
+    // At the limit, counted as characters once entities are read, a text is read whole.
+    TMemoriasVeq m;
+    const QByteArray justo = QByteArray(veq::kMaxDocumentText - 2, '\xF1') + "&amp;&#241;";
+    ASSERT_TRUE(leer("<VeqBuilder><Aplicacion><DatosAplicacion TituloAplicacion=\"" + justo +
+                         "\"/></Aplicacion></VeqBuilder>",
+                     m));
+    EXPECT_EQ(m.DatosApp.TituloAplicacion.size(), veq::kMaxDocumentText);
+    EXPECT_TRUE(m.DatosApp.TituloAplicacion.endsWith(QString::fromUtf8("ññ&ñ")));
+    LiberarMemorias(m);
 }
