@@ -298,6 +298,16 @@ TEST_F(SampleFiguresTest, ALinesFiguresAreOneFigureInEveryTable)
                                    "Comisiones"});
     EXPECT_GT(enCuentas, 500);
     EXPECT_GT(compara("statements", balance, {"Primas emitidas", "Siniestros pagados"}), enCuentas);
+
+    // And a company's lines add up to its figure in the statements.
+    for (const char* concepto : {"Primas emitidas", "Primas cedidas en reaseguro", "Siniestros pagados"}) {
+        const QString c = QString::fromUtf8(concepto);
+        EXPECT_EQ(Valor("select count(*) from balancesgral b where b.concepto = '" + c + "' and b.valor <> "
+                        "(select sum(r.valor) from ramos r where r.ciaid = b.ciaid and r.nivel = 2 and r.concepto = '"
+                        + c + "')"),
+                  0)
+            << concepto;
+    }
 }
 
 TEST_F(SampleFiguresTest, SignsAndRangesArePlausible)

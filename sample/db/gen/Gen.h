@@ -49,6 +49,7 @@ struct LineShare {
     int Ramo;           // framos id
     std::string Name;   // as the statements name it
     double Share;       // of the company's premiums, 0 when it does not write it
+    bool Idle = false;  // written, but with no movement this year: its figures are all 0
     // The year's premiums written in the line and, of them, reinsurance accepted,
     // its premiums ceded (negative) and claims paid (negative) and, of them, those
     // of reinsurance accepted: one figure for the statements, the accounts by

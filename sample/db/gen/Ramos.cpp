@@ -62,29 +62,22 @@ int at(const char* heading, const char* concepto)
     std::abort();
 }
 
-// The lines the company writes, then a few small ones of its own kind.
+// The lines the company writes, by line id.
 struct Written {
     int Ramo;
-    double Primas;
-    const LineShare* Own; // the company's figures of one of its lines; null for a small line drawn here
+    const LineShare* Own; // the company's figures of the line; null for hail
     bool operator<(const Written& o) const { return Ramo < o.Ramo; }
 };
 
 std::vector<Written> linesOf(const Company& c, Rng& r)
 {
-    const double primas = c.Figure("Primas emitidas") > 0 ? c.Figure("Primas emitidas") : c.Size * 0.8;
     std::vector<Written> out;
     for (const LineShare& l : c.Lines)
-        if (l.Share > 0)
-            out.push_back({l.Ramo, double(l.Primas), &l});
-    const std::vector<int> extra = c.Kind == 2 ? std::vector<int>{}
-        : c.Life ? std::vector<int>{11, 12, 14} : std::vector<int>{6, 8, 12};
-    for (int ramo : extra)
-        if (r.chance(30))
-            out.push_back({ramo, primas * r.real(0.005, 0.03), nullptr});
+        if (l.Share > 0 || l.Idle)
+            out.push_back({l.Ramo, &l});
     // Hail: written by reinsurers and some insurers, no movement this year.
     if (c.Kind == 1 || (c.Kind == 0 && !c.Life && r.chance(30)))
-        out.push_back({15, 0, nullptr});
+        out.push_back({15, nullptr});
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -142,10 +135,10 @@ void WriteLines(FILE* out, const std::vector<Company>& companies)
         int enCuentas = 0;
         for (const Written& w : lines) {
             const int ramo = w.Ramo;
-            const double primas = w.Primas;
             const LineShare* propia = w.Own;
-            // Now and then a small line shows no movement: its rows sum to 0.
-            const bool idle = primas == 0 || (!propia && r.chance(20));
+            const double primas = propia ? double(propia->Primas) : 0;
+            // A line without movement this year: its rows are 0.
+            const bool idle = !propia || propia->Idle;
             std::vector<long long> valor(size_t(kCount), 0);
             if (!idle) {
                 long long pagados = 0;
@@ -158,17 +151,14 @@ void WriteLines(FILE* out, const std::vector<Company>& companies)
                         continue;
                     const bool directo = text == "Seguro directo";
                     const bool aceptado = text == "Reaseguro activo";
-                    // A line of the company's own has its premiums, cessions and
-                    // claims paid already; what is ceded, and recovered, follows
-                    // the company's reinsurance.
-                    if (propia && heading == "Primas emitidas" && (directo || aceptado))
+                    // The line's premiums, cessions and claims paid are the
+                    // company's; what is recovered follows its reinsurance.
+                    if (heading == "Primas emitidas" && (directo || aceptado))
                         valor[size_t(i)] = directo ? propia->Primas - propia->Aceptadas : propia->Aceptadas;
-                    else if (propia && heading == "Siniestros pagados" && (directo || aceptado))
+                    else if (heading == "Siniestros pagados" && (directo || aceptado))
                         valor[size_t(i)] = directo ? propia->Pagados - propia->PagadosAceptados : propia->PagadosAceptados;
-                    else if (propia && text == "Primas cedidas en reaseguro")
-                        valor[size_t(i)] = propia->Cedidas;
                     else if (text == "Primas cedidas en reaseguro")
-                        valor[size_t(i)] = -Pesos(primas * cesion * r.real(0.7, 1.3));
+                        valor[size_t(i)] = propia->Cedidas;
                     else if (text == "Siniestros recuperados")
                         valor[size_t(i)] = Pesos(-double(pagados) * cesion * r.real(0.6, 1.1));
                     else
@@ -211,7 +201,7 @@ void WriteLines(FILE* out, const std::vector<Company>& companies)
             }
             orden += 10;
             t.Row({Int(c.Id), Int(ramo), Int(orden), "1", Quote("Resultado técnico"), Int(resultado) + ".00"});
-            if (propia && enCuentas < 6) {
+            if (propia && !propia->Idle && enCuentas < 6) {
                 ++enCuentas;
                 accounts(cuentas, *propia, valor, resultado);
             }
