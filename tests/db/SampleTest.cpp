@@ -3,6 +3,8 @@
 #include "shell/uDataModule.h"
 #include "tests/db/DbFixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -78,6 +80,25 @@ TEST_F(SampleTest, ScreenStatementsRunOnIt)
     auto names = module->SQLConnection.Execute("select ciaid, entidad from entidadmemorias where ciaid >= 500 and ciaid <= 699 order by entidad");
     EXPECT_TRUE(names->FieldByName("ENTIDAD").AsString().contains(QStringLiteral("Re")));
     QLocale::setDefault(QLocale::system());
+}
+
+// Every circular listed opens its document, and every document the text search
+// can find is in Docs/.
+TEST_F(SampleTest, EveryListedDocumentIsInDocs)
+{
+    const QDir docs(ProgramFolder() + "Docs");
+    QStringList faltan;
+    int leidos = 0;
+    for (auto rs = module->SQLConnection.Execute("select circular || '.doc' from circulares union "
+                                                 "select documento from documentos");
+         !rs->Eof(); rs->Next()) {
+        ++leidos;
+        const QString nombre = rs->Fields(0).AsString().trimmed();
+        if (!QFileInfo(docs.filePath(nombre)).isFile() || QFileInfo(docs.filePath(nombre)).size() == 0)
+            faltan << nombre;
+    }
+    EXPECT_GT(leidos, 225);
+    EXPECT_TRUE(faltan.isEmpty()) << faltan.size() << " missing, " << faltan.mid(0, 5).join(", ").toStdString();
 }
 
 } // namespace

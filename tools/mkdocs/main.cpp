@@ -1,8 +1,8 @@
 // Builds the sample deployment's documents: every source of sample/docs is
 // turned into its .doc, .xls, .jpg, .bmp or .wmf by one LibreOffice, started
-// once for all of them, and the circulars' documents are written from the
-// texts the sample database was made with, so a document says what its
-// circular's row says. Usage: mkdocs SOURCES OUT_DOCS OFFICE_FOLDER CIRCULARES.tsv
+// once for all of them, and every document the sample database lists is written
+// from the texts the database was made with, so a document says what its row
+// says. Usage: mkdocs SOURCES OUT_DOCS OFFICE_FOLDER CIRCULARES.tsv
 #include "platform/core/Conversor.h"
 
 #include <QCoreApplication>
@@ -35,7 +35,8 @@ QString FechaLarga(const QString& iso)
 
 QString Escapado(const QString& texto) { return texto.toHtmlEscaped(); }
 
-// One line of the texts: circular, file, date, subject, paragraphs split by '|'.
+// One line of the texts: circular (0 for none), file, date, subject, paragraphs
+// split by '|'. A circular's document, or its annex, as a Word document.
 QString Circular(const QStringList& campos)
 {
     const int numero = campos[0].toInt();
@@ -43,16 +44,49 @@ QString Circular(const QStringList& campos)
     const QString fecha = FechaLarga(campos[2]);
     QString html;
     QTextStream s(&html);
-    s << "<html><head><meta charset=\"utf-8\"><title>Circular " << numero << "</title></head><body>";
+    s << "<html><head><meta charset=\"utf-8\"><title>" << Escapado(numero ? QStringLiteral("Circular %1").arg(numero) : campos[3])
+      << "</title></head><body>";
     if (!fecha.isEmpty())
         s << "<p align=\"right\">Buenos Aires, " << fecha << "</p>";
-    s << "<h2 align=\"center\">SUPERINTENDENCIA DE SEGUROS</h2>"
-      << "<h3 align=\"center\">" << (anexo ? "ANEXO DE LA " : "") << "CIRCULAR N° " << numero << "</h3>"
-      << "<p><b>Tema:</b> " << Escapado(campos[3]) << "</p>";
+    s << "<h2 align=\"center\">SUPERINTENDENCIA DE SEGUROS</h2>";
+    if (numero)
+        s << "<h3 align=\"center\">" << (anexo ? "ANEXO DE LA " : "") << "CIRCULAR N° " << numero << "</h3>"
+          << "<p><b>Tema:</b> " << Escapado(campos[3]) << "</p>";
+    else
+        s << "<h3 align=\"center\">" << Escapado(campos[3].toUpper()) << "</h3>";
     for (const QString& parrafo : campos[4].split(QLatin1Char('|')))
         s << "<p>" << Escapado(parrafo) << "</p>";
     s << "</body></html>";
     return html;
+}
+
+// A circular's form, as a workbook (flat ODF, which names its sheet): the
+// circular and its subject, then one row to fill in per item.
+QString Planilla(const QStringList& campos)
+{
+    auto celda = [](const QString& texto) {
+        return QStringLiteral("<table:table-cell office:value-type=\"string\"><text:p>%1</text:p></table:table-cell>")
+            .arg(Escapado(texto));
+    };
+    auto fila = [](const QString& celdas) { return QStringLiteral("<table:table-row>%1</table:table-row>").arg(celdas); };
+    QString filas = fila(celda(QStringLiteral("Circular N° %1 - Planilla de datos").arg(campos[0].toInt())))
+        + fila(celda(QStringLiteral("Tema: ") + campos[3])) + fila(QString())
+        + fila(celda(QStringLiteral("Dato")) + celda(QStringLiteral("Valor")));
+    for (const QString& dato : campos[4].split(QLatin1Char('|')))
+        filas += fila(celda(dato));
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+               "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+               "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+               "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" office:version=\"1.2\" "
+               "office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\">"
+               "<office:automatic-styles><style:style style:name=\"co\" style:family=\"table-column\">"
+               "<style:table-column-properties style:column-width=\"6cm\"/></style:style></office:automatic-styles>"
+               "<office:body><office:spreadsheet><table:table table:name=\"Planilla\">"
+               "<table:table-column table:style-name=\"co\" table:number-columns-repeated=\"2\"/>%1</table:table>"
+               "</office:spreadsheet></office:body></office:document>\n")
+        .arg(filas);
 }
 
 } // namespace
@@ -88,8 +122,7 @@ int main(int argc, char** argv)
                      QFileInfo(destino).suffix().toLower(), partes.value(2).trimmed()};
     }
 
-    // the circulars' documents, named by circular number: the early ones, but
-    // 2405, 2413 and 2419, which have none (for "no existe")
+    // the documents the database lists: the circulars', their annexes and forms, and the others
     QFile textos(QString::fromLocal8Bit(argv[4]));
     if (!textos.open(QIODevice::ReadOnly | QIODevice::Text)) {
         std::fprintf(stderr, "mkdocs: cannot read %s\n", argv[4]);
@@ -100,17 +133,19 @@ int main(int argc, char** argv)
         const QStringList campos = QString::fromUtf8(textos.readLine()).chopped(1).split(QLatin1Char('\t'));
         if (campos.size() != 5)
             continue;
-        const int numero = campos[0].toInt();
-        if (!(numero == 45 || (numero >= 2401 && numero <= 2420)) || numero == 2405 || numero == 2413 || numero == 2419)
-            continue;
-        const QString ruta = generados.filePath(QFileInfo(campos[1]).completeBaseName() + QStringLiteral(".html"));
+        const bool libro = QFileInfo(campos[1]).suffix().toLower() == QLatin1String("xls");
+        const QString ruta = generados.filePath(QFileInfo(campos[1]).completeBaseName()
+                                                + (libro ? QStringLiteral(".fods") : QStringLiteral(".html")));
         QFile f(ruta);
-        if (!f.open(QIODevice::WriteOnly) || f.write(Circular(campos).toUtf8()) < 0) {
+        if (!f.open(QIODevice::WriteOnly) || f.write((libro ? Planilla(campos) : Circular(campos)).toUtf8()) < 0) {
             std::fprintf(stderr, "mkdocs: cannot write %s\n", qPrintable(ruta));
             return 1;
         }
         f.close();
-        docs << TDoc{ruta, campos[1], QStringLiteral("doc"), QStringLiteral("HTML (StarWriter)")};
+        if (libro)
+            docs << TDoc{ruta, campos[1], QStringLiteral("xls"), QString()};
+        else
+            docs << TDoc{ruta, campos[1], QStringLiteral("doc"), QStringLiteral("HTML (StarWriter)")};
     }
 
     veq::TAjustesConversor ajustes;
