@@ -74,8 +74,11 @@ std::vector<std::string> paragraphs(const std::string& materia, Rng& r)
     std::vector<std::string> text = {"VISTO el expediente de la Superintendencia, y CONSIDERANDO: "
         "que resulta necesario precisar el alcance de las normas vigentes en materia de " + materia + ".",
         "Por ello, EL SUPERINTENDENTE RESUELVE:", "Artículo 1°: Apruébanse las disposiciones sobre " + materia + "."};
-    text.push_back(r.pick(closing));
-    text.push_back(r.pick(closing));
+    // two closings, never the same one twice
+    const int first = r.range(0, int(closing.size()) - 1);
+    const int second = (first + 1 + r.range(0, int(closing.size()) - 2)) % int(closing.size());
+    text.push_back(closing[size_t(first)]);
+    text.push_back(closing[size_t(second)]);
     return text;
 }
 
