@@ -1,8 +1,10 @@
 // Builds the sample deployment's documents: every source of sample/docs is
-// turned into its .doc, .xls, .jpg, .bmp or .wmf by one LibreOffice, started
-// once for all of them, and every document the sample database lists is written
-// from the texts the database was made with, so a document says what its row
-// says. Usage: mkdocs SOURCES OUT_DOCS OFFICE_FOLDER CIRCULARES.tsv
+// turned into its .doc, .xls, .jpg, .bmp or .wmf through the document converter,
+// and every document the sample database lists is written from the texts the
+// database was made with, so a document says what its row says. An office
+// converts on one core: the documents are shared among a few offices at once,
+// each started once by a process of this program.
+// Usage: mkdocs SOURCES OUT_DOCS OFFICE_FOLDER CIRCULARES.tsv [--parte K N]
 #include "platform/core/Conversor.h"
 
 #include <QCoreApplication>
@@ -10,9 +12,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -94,8 +100,16 @@ QString Planilla(const QStringList& campos)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: mkdocs SOURCES OUT_DOCS OFFICE_FOLDER CIRCULARES.tsv\n");
+    const bool parte = argc == 8 && QByteArray(argv[5]) == "--parte";
+    if (argc != 5 && !parte) {
+        std::fprintf(stderr, "usage: mkdocs SOURCES OUT_DOCS OFFICE_FOLDER CIRCULARES.tsv [--parte K N]\n");
+        return 2;
+    }
+    // this process converts the documents k, k + n, k + 2n...
+    const int n = parte ? QByteArray(argv[7]).toInt() : qBound(1, QThread::idealThreadCount(), 3);
+    const int k = parte ? QByteArray(argv[6]).toInt() : 0;
+    if (n < 1 || k < 0 || k >= n) {
+        std::fprintf(stderr, "mkdocs: no part %d of %d\n", k, n);
         return 2;
     }
     const QString fuentes = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
@@ -148,20 +162,41 @@ int main(int argc, char** argv)
             docs << TDoc{ruta, campos[1], QStringLiteral("doc"), QStringLiteral("HTML (StarWriter)")};
     }
 
+    QElapsedTimer reloj;
+    reloj.start();
+    // the other parts, each by a process of its own
+    std::vector<std::unique_ptr<QProcess>> partes;
+    for (int otra = 1; !parte && otra < n; ++otra) {
+        auto proceso = std::make_unique<QProcess>();
+        proceso->setProcessChannelMode(QProcess::ForwardedChannels);
+        proceso->start(QCoreApplication::applicationFilePath(),
+                       {fuentes, salida, oficina, QString::fromLocal8Bit(argv[4]), QStringLiteral("--parte"),
+                        QString::number(otra), QString::number(n)});
+        partes.push_back(std::move(proceso));
+    }
     veq::TAjustesConversor ajustes;
     ajustes.Carpeta = oficina;
     ajustes.Modulo = QStringLiteral(VEQ_OFFICE_MODULE);
     veq::Conversor().Configurar(ajustes);
-    QElapsedTimer reloj;
-    reloj.start();
+    int resultado = 0;
     try {
-        for (const TDoc& d : docs)
-            veq::Conversor().ConvertirA(d.fuente, salida + QLatin1Char('/') + d.destino, d.formato, d.importar);
+        for (int i = k; i < docs.size(); i += n)
+            veq::Conversor().ConvertirA(docs[i].fuente, salida + QLatin1Char('/') + docs[i].destino, docs[i].formato,
+                                        docs[i].importar);
     } catch (const veq::Exception& e) {
         std::fprintf(stderr, "mkdocs: %s\n", qPrintable(e.Message()));
-        return 1;
+        resultado = 1;
     }
     veq::Conversor().Terminar();
-    std::printf("mkdocs: %lld documents in %.1f s\n", static_cast<long long>(docs.size()), reloj.elapsed() / 1000.0);
-    return 0;
+    for (const auto& p : partes) {
+        // a part that has ended already has nothing to wait for
+        if (p->state() != QProcess::NotRunning)
+            p->waitForFinished(-1);
+        if (p->error() == QProcess::FailedToStart || p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0)
+            resultado = 1;
+    }
+    if (!parte && resultado == 0)
+        std::printf("mkdocs: %lld documents by %d offices in %.1f s\n", static_cast<long long>(docs.size()), n,
+                    reloj.elapsed() / 1000.0);
+    return resultado;
 }
