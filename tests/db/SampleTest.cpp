@@ -1,4 +1,5 @@
 // The sample deployment's database holds what its README promises the screens.
+#include "platform/core/IniFile.h"
 #include "platform/core/Paths.h"
 #include "shell/uDataModule.h"
 #include "tests/db/DbFixture.h"
@@ -99,6 +100,22 @@ TEST_F(SampleTest, EveryListedDocumentIsInDocs)
     }
     EXPECT_GT(leidos, 225);
     EXPECT_TRUE(faltan.isEmpty()) << faltan.size() << " missing, " << faltan.mid(0, 5).join(", ").toStdString();
+}
+
+// The deployment's help texts: one for every screen's key, none for the keys no
+// screen reads, each read as the Windows-1252 text it is.
+TEST(SampleIni, EveryScreenHasItsHelpText)
+{
+    const TMemIniFile ini(QStringLiteral(VEQ_BINARY_DIR "/deploy/VeqViewer.ini"));
+    for (int clave = 1; clave <= 14; ++clave) {
+        const QString texto = ini.ReadString("Ayuda", QString::number(clave), QString());
+        if (clave == 10 || clave == 12) {
+            EXPECT_TRUE(texto.isEmpty()) << clave;
+            continue;
+        }
+        EXPECT_GT(texto.size(), 40) << clave;
+        EXPECT_FALSE(texto.contains(QChar::ReplacementCharacter)) << clave;
+    }
 }
 
 } // namespace
