@@ -61,16 +61,17 @@ protected:
     }
     static double Numero(const QString& sql) { return module->SQLConnection.Execute(sql)->Fields(0).AsFloat(); }
 
-    // The document as HTML, through the converter.
-    static QString Html(const QString& nombre)
+    // The document in another format, through the converter.
+    static QByteArray Convertido(const QString& nombre, const QString& formato)
     {
         QTemporaryDir dir;
-        const QString html = dir.filePath(QStringLiteral("doc.html"));
-        Conversor().ConvertirA(Docs() + nombre, html, QStringLiteral("html"));
-        QFile f(html);
+        const QString destino = dir.filePath(QStringLiteral("doc.") + formato);
+        Conversor().ConvertirA(Docs() + nombre, destino, formato);
+        QFile f(destino);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre.toStdString();
-        return QString::fromUtf8(f.readAll());
+        return f.readAll();
     }
+    static QString Html(const QString& nombre) { return QString::fromUtf8(Convertido(nombre, QStringLiteral("html"))); }
     static std::vector<Hoja> Hojas(const QString& nombre)
     {
         const QString html = Html(nombre);
@@ -111,13 +112,8 @@ protected:
     // The names of a workbook's sheets as its printed pages head them.
     static QStringList NombresImpresos(const QString& nombre)
     {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("libro.pdf"));
-        Conversor().ConvertirA(Docs() + nombre, pdf, QStringLiteral("pdf"));
-        QFile f(pdf);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre.toStdString();
         QStringList nombres;
-        for (const QString& pagina : PdfPages(f.readAll())) {
+        for (const QString& pagina : PdfPages(Convertido(nombre, QStringLiteral("pdf")))) {
             const QString cabecera = pagina.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
             if (!nombres.contains(cabecera))
                 nombres << cabecera;
