@@ -1,8 +1,11 @@
 // The sample deployment's database holds what its README promises the screens.
+#include "platform/core/IniFile.h"
 #include "platform/core/Paths.h"
 #include "shell/uDataModule.h"
 #include "tests/db/DbFixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -78,6 +81,41 @@ TEST_F(SampleTest, ScreenStatementsRunOnIt)
     auto names = module->SQLConnection.Execute("select ciaid, entidad from entidadmemorias where ciaid >= 500 and ciaid <= 699 order by entidad");
     EXPECT_TRUE(names->FieldByName("ENTIDAD").AsString().contains(QStringLiteral("Re")));
     QLocale::setDefault(QLocale::system());
+}
+
+// Every circular listed opens its document, and every document the text search
+// can find is in Docs/.
+TEST_F(SampleTest, EveryListedDocumentIsInDocs)
+{
+    const QDir docs(ProgramFolder() + "Docs");
+    QStringList faltan;
+    int leidos = 0;
+    for (auto rs = module->SQLConnection.Execute("select circular || '.doc' from circulares union "
+                                                 "select documento from documentos");
+         !rs->Eof(); rs->Next()) {
+        ++leidos;
+        const QString nombre = rs->Fields(0).AsString().trimmed();
+        if (!QFileInfo(docs.filePath(nombre)).isFile() || QFileInfo(docs.filePath(nombre)).size() == 0)
+            faltan << nombre;
+    }
+    EXPECT_GT(leidos, 225);
+    EXPECT_TRUE(faltan.isEmpty()) << faltan.size() << " missing, " << faltan.mid(0, 5).join(", ").toStdString();
+}
+
+// The deployment's help texts: one for every screen's key, none for the keys no
+// screen reads, each read as the Windows-1252 text it is.
+TEST(SampleIni, EveryScreenHasItsHelpText)
+{
+    const TMemIniFile ini(QStringLiteral(VEQ_BINARY_DIR "/deploy/VeqViewer.ini"));
+    for (int clave = 1; clave <= 14; ++clave) {
+        const QString texto = ini.ReadString("Ayuda", QString::number(clave), QString());
+        if (clave == 10 || clave == 12) {
+            EXPECT_TRUE(texto.isEmpty()) << clave;
+            continue;
+        }
+        EXPECT_GT(texto.size(), 40) << clave;
+        EXPECT_FALSE(texto.contains(QChar::ReplacementCharacter)) << clave;
+    }
 }
 
 } // namespace
@@ -183,16 +221,14 @@ TEST_F(SampleFiguresTest, BalancesBalanceAndTheYearsResultAgreesEverywhere)
     EXPECT_GT(companias, 130);
 }
 
-// Premiums written in a line, split into direct insurance and reinsurance
-// accepted, read the same in the statements (07), the accounts by line (10) and
-// the data by line (08).
-TEST_F(SampleFiguresTest, PremiumsOfALineAreOneFigureInEveryTable)
+// A line's figures read the same wherever a table shows them: the accounts by
+// line (10), the data by line (08) and the statements' rows split by line (07).
+TEST_F(SampleFiguresTest, ALinesFiguresAreOneFigureInEveryTable)
 {
-    struct Primas {
-        double Emitidas = 0, Directo = std::nan(""), Activo = std::nan("");
-    };
     using Clave = std::pair<int, int>; // company, line
-    // The statements name a line by the start of its name in framos.
+    // a concept by its name, a split one as "heading/row"
+    using Cifras = std::map<QString, double>;
+    // The statements and the accounts name a line by the start of its name in framos.
     std::vector<std::pair<QString, int>> ramos;
     for (auto rs = module->SQLConnection.Execute("select RAMO, NOMBRE from framos"); !rs->Eof(); rs->Next())
         ramos.emplace_back(rs->FieldByName("NOMBRE").AsString(), rs->FieldByName("RAMO").AsInteger());
@@ -203,106 +239,113 @@ TEST_F(SampleFiguresTest, PremiumsOfALineAreOneFigureInEveryTable)
         ADD_FAILURE() << "no line of business " << nombre.toStdString();
         return -1;
     };
+    auto explica = [](const Clave& c) { return std::to_string(c.first) + "/" + std::to_string(c.second); };
 
-    // Accounts by line: each line's level-1 row, its premiums and their split below.
-    std::map<Clave, Primas> cuentas;
+    // Data by line: the line's technical account.
+    std::map<Clave, Cifras> datos;
     {
-        Clave clave{0, 0};
-        Primas* abiertas = nullptr;
-        for (auto rs = module->SQLConnection.Execute(
-                 "select ciaid, NIVEL, CONCEPTO, VALOR from cuentasramos order by ciaid, orden");
-             !rs->Eof(); rs->Next()) {
-            const int nivel = rs->FieldByName("NIVEL").AsInteger();
-            const QString concepto = rs->FieldByName("CONCEPTO").AsString();
-            const double valor = rs->FieldByName("VALOR").AsFloat();
-            if (nivel == 1) {
-                clave = {rs->Fields(0).AsInteger(), concepto == "RESULTADO DEL EJERCICIO" ? 0 : ramoDe(concepto)};
-                abiertas = nullptr;
-            } else if (nivel == 2) {
-                abiertas = concepto == "Primas emitidas" ? &cuentas[clave] : nullptr;
-                if (abiertas)
-                    abiertas->Emitidas = valor;
-            } else if (abiertas && concepto == "Seguro directo") {
-                abiertas->Directo = valor;
-            } else if (abiertas && concepto == "Reaseguro activo") {
-                abiertas->Activo = valor;
-            }
-        }
-    }
-    // Data by line: the same rows by line id.
-    std::map<Clave, Primas> datos;
-    {
-        Primas* abiertas = nullptr;
+        QString rubro;
         for (auto rs = module->SQLConnection.Execute(
                  "select ciaid, ramoid, NIVEL, CONCEPTO, VALOR from ramos order by ciaid, ramoid, orden");
              !rs->Eof(); rs->Next()) {
             const int nivel = rs->FieldByName("NIVEL").AsInteger();
             const QString concepto = rs->FieldByName("CONCEPTO").AsString();
-            const double valor = rs->FieldByName("VALOR").AsFloat();
-            if (nivel <= 2) {
-                abiertas = nivel == 2 && concepto == "Primas emitidas"
-                    ? &datos[{rs->Fields(0).AsInteger(), rs->Fields(1).AsInteger()}]
-                    : nullptr;
-                if (abiertas)
-                    abiertas->Emitidas = valor;
-            } else if (abiertas && concepto == "Seguro directo") {
-                abiertas->Directo = valor;
-            } else if (abiertas && concepto == "Reaseguro activo") {
-                abiertas->Activo = valor;
-            }
+            Cifras& cifras = datos[{rs->Fields(0).AsInteger(), rs->Fields(1).AsInteger()}];
+            if (nivel <= 2)
+                rubro = concepto;
+            cifras[nivel <= 2 ? concepto : rubro + '/' + concepto] = rs->FieldByName("VALOR").AsFloat();
         }
     }
-    // Statements: the lines one level below the results' "Primas emitidas".
-    std::map<Clave, double> balance;
+    // Accounts by line: a level-1 row per line, its technical result, with the
+    // line's items below it; the accounts' names for the data by line's concepts.
+    const std::map<QString, QString> nombres = {{"Primas cedidas", "Primas cedidas en reaseguro"},
+                                                {"Siniestros pendientes", "Variación de siniestros pendientes"},
+                                                {"Gastos de producción", "Comisiones"}};
+    std::map<Clave, Cifras> cuentas;
     {
-        int nivelPrimas = 0;
+        Clave clave{0, 0};
+        QString rubro;
+        for (auto rs = module->SQLConnection.Execute(
+                 "select ciaid, NIVEL, CONCEPTO, VALOR from cuentasramos order by ciaid, orden");
+             !rs->Eof(); rs->Next()) {
+            const int nivel = rs->FieldByName("NIVEL").AsInteger();
+            QString concepto = rs->FieldByName("CONCEPTO").AsString();
+            const double valor = rs->FieldByName("VALOR").AsFloat();
+            if (nivel == 1) {
+                const bool ejercicio = concepto == "RESULTADO DEL EJERCICIO";
+                clave = {rs->Fields(0).AsInteger(), ejercicio ? 0 : ramoDe(concepto)};
+                if (!ejercicio)
+                    cuentas[clave]["Resultado técnico"] = valor;
+                continue;
+            }
+            if (clave.second == 0)
+                continue;
+            if (nivel == 2)
+                rubro = nombres.count(concepto) ? nombres.at(concepto) : concepto;
+            cuentas[clave][nivel == 2 ? rubro : rubro + '/' + concepto] = valor;
+        }
+    }
+    // Statements: the lines one level below the results' premiums written and claims paid.
+    std::map<Clave, Cifras> balance;
+    {
+        int nivelRubro = 0;
+        QString rubro;
         for (auto rs = module->SQLConnection.Execute(
                  "select ciaid, NIVEL, CONCEPTO, VALOR from balancesgral order by ciaid, orden");
              !rs->Eof(); rs->Next()) {
             const int nivel = rs->FieldByName("NIVEL").AsInteger();
             const QString concepto = rs->FieldByName("CONCEPTO").AsString();
-            if (nivelPrimas && nivel == nivelPrimas + 1)
-                balance[{rs->Fields(0).AsInteger(), ramoDe(concepto)}] = rs->FieldByName("VALOR").AsFloat();
-            else
-                nivelPrimas = concepto == "Primas emitidas" ? nivel : 0;
+            if (nivelRubro && nivel == nivelRubro + 1) {
+                balance[{rs->Fields(0).AsInteger(), ramoDe(concepto)}][rubro] = rs->FieldByName("VALOR").AsFloat();
+            } else {
+                const bool porRamo = (concepto == "Primas emitidas" || concepto == "Siniestros pagados") && nivel >= 3;
+                nivelRubro = porRamo ? nivel : 0;
+                rubro = concepto;
+            }
         }
     }
 
-    int pares = 0, errores = 0;
-    auto explica = [](const Clave& c) { return std::to_string(c.first) + "/" + std::to_string(c.second); };
-    for (const auto& [clave, c] : cuentas) {
-        if (clave.second == 0)
-            continue;
-        const auto d = datos.find(clave);
-        if (d == datos.end()) {
-            ADD_FAILURE() << "accounts by line " << explica(clave) << " have no data by line";
-            continue;
+    // Every concept of a table found in the data by line holds the same figure there.
+    auto compara = [&](const char* tabla, const std::map<Clave, Cifras>& tablaCifras, const QStringList& comunes) {
+        int pares = 0, errores = 0;
+        for (const auto& [clave, cifras] : tablaCifras) {
+            const auto d = datos.find(clave);
+            if (d == datos.end()) {
+                ADD_FAILURE() << tabla << " " << explica(clave) << " have no data by line";
+                continue;
+            }
+            ++pares;
+            for (const QString& concepto : comunes)
+                if (!cifras.count(concepto) || !d->second.count(concepto))
+                    ADD_FAILURE() << tabla << " " << explica(clave) << ": no " << concepto.toStdString();
+            for (const auto& [concepto, valor] : cifras) {
+                const auto otro = d->second.find(concepto);
+                if (otro != d->second.end() && otro->second != valor && ++errores <= 5)
+                    ADD_FAILURE() << explica(clave) << " " << concepto.toStdString() << ": " << tabla << " " << valor
+                                  << ", data by line " << otro->second;
+            }
         }
-        ++pares;
-        const bool iguales = c.Emitidas == d->second.Emitidas && c.Directo == d->second.Directo
-            && c.Activo == d->second.Activo;
-        if (!iguales && ++errores <= 3)
-            ADD_FAILURE() << explica(clave) << " accounts by line " << c.Emitidas << " (" << c.Directo << " + "
-                          << c.Activo << "), data by line " << d->second.Emitidas << " (" << d->second.Directo
-                          << " + " << d->second.Activo << ")";
-    }
-    EXPECT_EQ(errores, 0);
-    EXPECT_GT(pares, 500);
+        EXPECT_EQ(errores, 0) << tabla;
+        return pares;
+    };
+    const int enCuentas = compara("accounts by line", cuentas,
+                                  {"Resultado técnico", "Primas emitidas", "Primas emitidas/Seguro directo",
+                                   "Primas emitidas/Reaseguro activo", "Primas cedidas en reaseguro",
+                                   "Siniestros pagados", "Siniestros pagados/Seguro directo",
+                                   "Siniestros pagados/Reaseguro activo", "Variación de siniestros pendientes",
+                                   "Comisiones"});
+    EXPECT_GT(enCuentas, 500);
+    EXPECT_GT(compara("statements", balance, {"Primas emitidas", "Siniestros pagados"}), enCuentas);
 
-    int enBalance = 0;
-    errores = 0;
-    for (const auto& [clave, valor] : balance) {
-        ++enBalance;
-        const auto d = datos.find(clave);
-        const auto c = cuentas.find(clave);
-        const bool iguales = d != datos.end() && d->second.Emitidas == valor
-            && (c == cuentas.end() || c->second.Emitidas == valor);
-        if (!iguales && ++errores <= 3)
-            ADD_FAILURE() << explica(clave) << " statements " << valor << ", data by line "
-                          << (d == datos.end() ? std::nan("") : d->second.Emitidas);
+    // And a company's lines add up to its figure in the statements.
+    for (const char* concepto : {"Primas emitidas", "Primas cedidas en reaseguro", "Siniestros pagados"}) {
+        const QString c = QString::fromUtf8(concepto);
+        EXPECT_EQ(Valor("select count(*) from balancesgral b where b.concepto = '" + c + "' and b.valor <> "
+                        "(select sum(r.valor) from ramos r where r.ciaid = b.ciaid and r.nivel = 2 and r.concepto = '"
+                        + c + "')"),
+                  0)
+            << concepto;
     }
-    EXPECT_EQ(errores, 0);
-    EXPECT_GT(enBalance, pares);
 }
 
 TEST_F(SampleFiguresTest, SignsAndRangesArePlausible)

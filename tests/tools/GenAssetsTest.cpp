@@ -1,5 +1,6 @@
 // The sample pictures show their texts whole.
 #include "Dibujos.h"
+#include "Ico.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -72,4 +73,38 @@ TEST(GenAssets, AFittedTextShrinksUntilItsWholeWidthFits)
     // all of it: the ink spans nearly the box, not a clipped part of a larger text
     EXPECT_GT(ink.width(), 250);
     EXPECT_LT(ink.right(), box.right() - 1) << "cut at the box edge";
+}
+
+TEST(GenAssets, AnIconsBytesAreThePicturesAloneWithZeroPadding)
+{
+    // A 20-pixel picture: its mask rows of 20 bits are padded to 32.
+    QImage picture(20, 20, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.fillRect(QRect(3, 2, 12, 15), QColor(0x20, 0x80, 0xC0));
+    p.fillRect(QRect(5, 5, 4, 4), QColor(0xFF, 0x00, 0x00, 0x80));
+    p.end();
+
+    // Fill the memory the writer may take with leftovers first.
+    for (int i = 0; i < 50; ++i) {
+        QByteArray junk(4096, char(0xCD));
+        junk.detach();
+    }
+    const QByteArray bytes = Ico(picture);
+    EXPECT_EQ(bytes, Ico(picture.copy()));
+    const int colour = 6 + 16 + 40 + 20 * 20 * 4;
+    ASSERT_EQ(bytes.size(), colour + 20 * 4);
+    for (int row = 0; row < 20; ++row) {
+        EXPECT_EQ(uchar(bytes[colour + row * 4 + 2]) & 0x0F, 0) << "bits past the row's end, mask row " << row;
+        EXPECT_EQ(bytes[colour + row * 4 + 3], '\0') << "padding of mask row " << row;
+    }
+    // the top-left corner is transparent: the last mask row (bottom up) begins with a set bit
+    EXPECT_EQ(uchar(bytes[colour + 19 * 4]) & 0x80, 0x80);
+
+    // Qt reads back every pixel, the half-transparent ones included.
+    const QImage read = QImage::fromData(bytes, "ICO").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(read.size(), picture.size());
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            EXPECT_EQ(read.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
 }

@@ -2,8 +2,10 @@
 // and glyph images into <out>/Imagenes, one .ico per menu and chart entry
 // into <out>/Iconos. Everything is drawn here (Dibujos); nothing is taken from elsewhere.
 #include "Dibujos.h"
+#include "Ico.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -20,11 +22,15 @@ void Guardar(const QImage& img, const QString& path, const char* formato)
     }
 }
 
-// An .ico with a 16 and a 32 pixel frame would need a writer of our own; Qt
-// writes one frame, and the viewer shows icons at 16 pixels.
+// One 16-pixel frame: the viewer shows icons at 16 pixels.
 void GuardarIcono(const QString& carpeta, const char* nombre, QColor color, Simbolo s)
 {
-    Guardar(Icono(16, color, s), carpeta + QLatin1String(nombre), "ICO");
+    QFile f(carpeta + QLatin1String(nombre));
+    const QByteArray bytes = Ico(Icono(16, color, s));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush()) {
+        std::fprintf(stderr, "genassets: cannot write %s\n", qPrintable(f.fileName()));
+        std::exit(1);
+    }
 }
 
 } // namespace

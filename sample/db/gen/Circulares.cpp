@@ -74,8 +74,11 @@ std::vector<std::string> paragraphs(const std::string& materia, Rng& r)
     std::vector<std::string> text = {"VISTO el expediente de la Superintendencia, y CONSIDERANDO: "
         "que resulta necesario precisar el alcance de las normas vigentes en materia de " + materia + ".",
         "Por ello, EL SUPERINTENDENTE RESUELVE:", "Artículo 1°: Apruébanse las disposiciones sobre " + materia + "."};
-    text.push_back(r.pick(closing));
-    text.push_back(r.pick(closing));
+    // two closings, never the same one twice
+    const int first = r.range(0, int(closing.size()) - 1);
+    const int second = (first + 1 + r.range(0, int(closing.size()) - 2)) % int(closing.size());
+    text.push_back(closing[size_t(first)]);
+    text.push_back(closing[size_t(second)]);
     return text;
 }
 
@@ -103,10 +106,12 @@ void WriteCirculars(FILE* out, FILE* texts)
     Rng r(5);
     const long start = 9132; // 1995-01-02
     int resolucion = 23950;
-    // the documents' readable text for the sample's .doc files:
-    // circular, file, date, subject and paragraphs split by '|', a line each
-    auto text = [&](int number, const std::string& file, const std::string& date, const std::string& tema,
-                    const std::vector<std::string>& body) {
+    // Each document's row and its readable text, from which the sample's file of
+    // that name is written: circular (0 for none), file, date, subject and
+    // paragraphs (a workbook's rows) split by '|', a line each.
+    auto doc = [&](int number, const std::string& file, const std::string& date, const std::string& tema,
+                   const std::vector<std::string>& body, const std::string& contenido) {
+        d.Row({Quote(file), Quote(searchable(contenido))});
         if (texts)
             std::fprintf(texts, "%d\t%s\t%s\t%s\t%s\n", number, file.c_str(), date.c_str(), tema.c_str(),
                          joined(body, "|").c_str());
@@ -133,29 +138,40 @@ void WriteCirculars(FILE* out, FILE* texts)
         }
         c.Row({Int(number), fecha, Quote(res), fechaRes, Quote(tema), Quote(searchable(tema))});
         const std::vector<std::string> body = paragraphs(lowerFirst(subject) + " (" + lowerFirst(detail) + ")", r);
-        d.Row({Quote(Int(number) + ".doc"), Quote(searchable("CIRCULAR N° " + Int(number) + ". " + joined(body, " ")))});
         const std::string dated = fecha == kNoDate ? "" : fecha.substr(1, 10);
-        text(number, Int(number) + ".doc", dated, tema, body);
+        doc(number, Int(number) + ".doc", dated, tema, body, "CIRCULAR N° " + Int(number) + ". " + joined(body, " "));
         if (r.chance(30)) {
             const std::string annex = "Anexo de la circular " + Int(number) + ": " + tema;
-            d.Row({Quote(Int(number) + "-anexo.doc"), Quote(searchable(annex))});
-            text(number, Int(number) + "-anexo.doc", dated, tema, {annex});
+            doc(number, Int(number) + "-anexo.doc", dated, tema, {annex}, annex);
         }
+        // a form the companies fill in: its rows
         if (r.chance(10))
-            d.Row({Quote(Int(number) + "_planilla.xls"), Quote(searchable("Planilla de datos. " + tema))});
+            doc(number, Int(number) + "_planilla.xls", dated, tema,
+                {"Código de entidad", "Denominación de la entidad", "Período informado", "Importe en pesos",
+                 "Firma del responsable"},
+                "Planilla de datos. " + tema);
     };
     // An early circular whose annex carries leading zeros in its name.
     add(45, start, 0);
-    d.Row({Quote("0045-anexo.doc"), Quote(searchable("Anexo de la circular 45: modelo de nota de presentación."))});
-    text(45, "0045-anexo.doc", isoDate(start), "Modelo de nota de presentación",
-         {"Anexo de la circular 45: modelo de nota de presentación."});
+    doc(45, "0045-anexo.doc", isoDate(start), "Modelo de nota de presentación",
+        {"Anexo de la circular 45: modelo de nota de presentación."},
+        "Anexo de la circular 45: modelo de nota de presentación.");
     for (int i = 1; i < 225; ++i)
         add(2400 + i, start + 10 + long(i) * 11600 / 225 + r.range(0, 20), i);
     // Documents that belong to no circular by their name.
-    d.Row({Quote("anexo general.doc"), Quote(searchable("Anexo general de normas de valuación de inversiones."))});
-    d.Row({Quote("modelo de nota.doc"), Quote(searchable("Modelo de nota de presentación de estados contables."))});
-    d.Row({Quote("instructivo de carga.doc"), Quote(searchable("Instructivo de carga del sistema de información de las entidades."))});
-    d.Row({Quote("Anexo 12.doc"), Quote(searchable("Anexo 12: tabla de reservas técnicas por ramo."))});
+    const struct {
+        const char* file;
+        const char* tema;
+        const char* text;
+    } sueltos[] = {
+        {"anexo general.doc", "Anexo general", "Anexo general de normas de valuación de inversiones."},
+        {"modelo de nota.doc", "Modelo de nota", "Modelo de nota de presentación de estados contables."},
+        {"instructivo de carga.doc", "Instructivo de carga",
+         "Instructivo de carga del sistema de información de las entidades."},
+        {"Anexo 12.doc", "Anexo 12", "Anexo 12: tabla de reservas técnicas por ramo."},
+    };
+    for (const auto& s : sueltos)
+        doc(0, s.file, "", s.tema, {s.text}, s.text);
 }
 
 } // namespace gen

@@ -79,8 +79,27 @@ std::vector<LineShare> portfolio(int kind, int actividad, Rng& r)
         out.push_back({l.ramo, l.name, w});
         total += w;
     }
+    // A few small lines of its kind beside its own; now and then one of them
+    // has had no movement this year.
+    const bool life = kind == 0 && (actividad == 2 || actividad == 3 || actividad == 6);
+    const std::vector<std::pair<int, const char*>> small = life
+        ? std::vector<std::pair<int, const char*>>{{11, "Vida individual"}, {12, "Salud"}, {14, "Retiro"}}
+        : std::vector<std::pair<int, const char*>>{{6, "Cascos"}, {8, "Caución"}, {12, "Salud"}};
+    for (const auto& [ramo, name] : small) {
+        if (!r.chance(30))
+            continue;
+        LineShare l{ramo, name, 0};
+        if (r.chance(20))
+            l.Idle = true;
+        else
+            l.Share = total * r.real(0.005, 0.03);
+        out.push_back(l);
+    }
+    double all = 0;
+    for (const LineShare& s : out)
+        all += s.Share;
     for (LineShare& s : out)
-        s.Share /= total;
+        s.Share /= all;
     return out;
 }
 

@@ -1,8 +1,8 @@
-// Financial statements (balancesgral), their totals rows (totales) and the
-// accounts by line of business (cuentasramos). Figures are whole pesos and add
-// up as a regulator's would: every heading is the sum of the rows under it,
-// assets equal liabilities plus equity, and the year's result in the balance
-// is the one the results section and the totals arrive at.
+// Financial statements (balancesgral) and their totals rows (totales), and the
+// figures of each line of business the other tables repeat. Figures are whole
+// pesos and add up as a regulator's would: every heading is the sum of the rows
+// under it, assets equal liabilities plus equity, and the year's result in the
+// balance is the one the results section and the totals arrive at.
 #include "Gen.h"
 
 #include <cmath>
@@ -16,14 +16,14 @@ namespace {
 // the row the totals expand (EDRK1); "=" a memorandum section whose own value is
 // not a sum (0, shown blank); "-" a deduction; "$" a figure of the year's model;
 // "L" only for life business; "D" only for direct insurance; "?" often nil.
-struct Spec {
+struct StatementConcept {
     int Nivel;
     const char* Concepto;
     double Peso; // share among its siblings when a heading's total is split
     const char* Marcas;
 };
 
-const Spec kBalance[] = {
+const StatementConcept kBalance[] = {
     {1, "ACTIVO", 1, "$"},
     {2, "Disponibilidades", 3, ""},
     {3, "Caja", 0.3, ""},
@@ -201,7 +201,7 @@ void link(std::vector<Row>& rows)
 std::vector<Row> balanceRows(const Company& c)
 {
     std::vector<Row> rows;
-    for (const Spec& s : kBalance) {
+    for (const StatementConcept& s : kBalance) {
         Row row;
         row.Nivel = s.Nivel;
         row.Concepto = s.Concepto;
@@ -293,12 +293,13 @@ private:
         row.Valor = total;
         if (row.Hijos.empty())
             return;
-        if (row.Concepto == "Primas emitidas" && FRows[row.Hijos[0]].Ramo) {
-            // Each line's own premiums, the ones its other tables show.
+        const bool primas = row.Concepto == "Primas emitidas";
+        if ((primas || row.Concepto == "Siniestros pagados") && FRows[row.Hijos[0]].Ramo) {
+            // Each line's own figure, the one its other tables show.
             for (size_t h : row.Hijos)
                 for (const LineShare& l : FCompany.Lines)
                     if (l.Ramo == FRows[h].Ramo)
-                        FRows[h].Valor = l.Primas;
+                        FRows[h].Valor = primas ? l.Primas : l.Pagados;
             return;
         }
         std::vector<double> peso;
@@ -344,22 +345,37 @@ private:
 
 long long Share(double total, double lo, double hi, Rng& r) { return Pesos(total * r.real(lo, hi)); }
 
-// The company's premiums by the share of each line it writes, the largest line
-// taking what rounding leaves, so that the lines add up to the total.
-void linePremiums(Company& c, long long total, Rng& r)
+// A company's figure spread over the lines it writes by their shares, each
+// share varied by up to `jitter` either way, the largest line taking what
+// rounding leaves, so that the lines add up to the figure.
+void spread(Company& c, long long total, long long LineShare::*figure, double jitter, Rng& r)
 {
+    std::vector<double> peso;
+    double suma = 0;
+    for (const LineShare& l : c.Lines) {
+        peso.push_back(l.Share > 0 && jitter > 0 ? l.Share * r.real(1 - jitter, 1 + jitter) : l.Share);
+        suma += peso.back();
+    }
     LineShare* largest = nullptr;
     long long given = 0;
-    for (LineShare& l : c.Lines) {
+    for (size_t k = 0; k < c.Lines.size(); ++k) {
+        LineShare& l = c.Lines[k];
         if (l.Share == 0)
             continue;
-        l.Primas = Pesos(double(total) * l.Share);
-        given += l.Primas;
+        l.*figure = Pesos(double(total) * peso[k] / suma);
+        given += l.*figure;
         if (!largest || l.Share > largest->Share)
             largest = &l;
     }
     if (largest)
-        largest->Primas += total - given;
+        largest->*figure += total - given;
+}
+
+// The company's premiums by the share of each line it writes, and of them
+// what reinsurance accepted brings.
+void linePremiums(Company& c, long long total, Rng& r)
+{
+    spread(c, total, &LineShare::Primas, 0, r);
     for (LineShare& l : c.Lines) {
         // Reinsurers accept only; direct insurers accept a little now and then.
         if (c.Kind == 1)
@@ -367,6 +383,16 @@ void linePremiums(Company& c, long long total, Rng& r)
         else if (l.Share > 0 && r.chance(30))
             l.Aceptadas = Pesos(double(l.Primas) * r.real(0.02, 0.1));
     }
+}
+
+// What the company ceded and the claims it paid, by line; a line's claims of
+// reinsurance accepted follow its premiums accepted.
+void lineClaims(Company& c, long long cedidas, long long pagados, Rng& r)
+{
+    spread(c, cedidas, &LineShare::Cedidas, 0.3, r);
+    spread(c, pagados, &LineShare::Pagados, 0.25, r);
+    for (LineShare& l : c.Lines)
+        l.PagadosAceptados = l.Primas ? DirectAndAccepted(l.Pagados, double(l.Aceptadas) / double(l.Primas)).second : 0;
 }
 
 // The year of one company: its balance settled from a few figures.
@@ -391,6 +417,7 @@ Balance settle(Company& c, Rng& r)
     m["Variación de riesgos en curso"] = -Share(primas, 0.01, 0.07, r);
     const long long pagados = -Pesos(primas * siniestralidad * r.real(0.85, 1.0));
     m["Siniestros pagados"] = pagados;
+    lineClaims(c, m["Primas cedidas en reaseguro"], pagados, r);
     m["Siniestros recuperados del reaseguro"] = Pesos(-double(pagados) * cesion * r.real(0.6, 1.1));
     m["Variación de siniestros pendientes"] = -Share(primas, 0.01, 0.08, r);
     m["Rescates"] = c.Life ? -Share(primas, 0.01, 0.06, r) : 0;
@@ -497,80 +524,21 @@ void writeTotals(Table& t, int ciaid, const Balance& b)
     }
 }
 
-// Each line the company writes (six at most) with its technical result, then
-// the year's result, which the totals expand.
-void writeAccountsByLine(Table& t, const Company& c, Rng& r)
-{
-    const double primas = c.Figure("Primas emitidas");
-    const double cesion = primas ? -c.Figure("Primas cedidas en reaseguro") / primas : 0;
-    const double siniestros = primas ? -c.Figure("Siniestros pagados") / primas : 0;
-    const double pendientes = primas ? -c.Figure("Variación de siniestros pendientes") / primas : 0;
-    const double produccion = primas ? -c.Figure("Gastos de producción") / primas : 0;
-    struct Item {
-        int Nivel;
-        std::string Concepto;
-        long long Valor;
-    };
-    std::vector<Item> rows;
-    int lines = 0;
-    for (const LineShare& l : c.Lines) {
-        if (l.Share == 0 || lines == 6)
-            continue;
-        ++lines;
-        const double base = double(l.Primas);
-        // What is accepted, and what it costs, follows the line's premiums.
-        const double activo = l.Primas ? double(l.Aceptadas) / double(l.Primas) : 0;
-        const size_t head = rows.size();
-        rows.push_back({1, l.Name, 0});
-        auto split = [&](const char* concepto, double total) {
-            const long long sd = Pesos(total * (1 - activo));
-            const long long ra = Pesos(total) - sd;
-            rows.push_back({2, concepto, sd + ra});
-            rows.push_back({3, "Seguro directo", sd});
-            rows.push_back({3, "Reaseguro activo", ra});
-        };
-        rows.push_back({2, "Primas emitidas", l.Primas});
-        rows.push_back({3, "Seguro directo", l.Primas - l.Aceptadas});
-        rows.push_back({3, "Reaseguro activo", l.Aceptadas});
-        rows.push_back({2, "Primas cedidas", -Pesos(base * cesion * r.real(0.7, 1.3))});
-        split("Siniestros pagados", -base * siniestros * r.real(0.75, 1.25));
-        split("Siniestros pendientes", -base * pendientes * r.real(0.5, 1.5));
-        split("Gastos de producción", -base * produccion * r.real(0.8, 1.2));
-        long long sum = 0;
-        for (size_t i = head + 1; i < rows.size(); ++i)
-            if (rows[i].Nivel == 2)
-                sum += rows[i].Valor;
-        rows[head].Valor = sum;
-    }
-    rows.push_back({1, "RESULTADO DEL EJERCICIO", Pesos(c.Figure("Resultado del ejercicio"))});
-    int orden = 0, n = 0;
-    for (const Item& row : rows) {
-        orden += 10;
-        ++n;
-        char code[16];
-        std::snprintf(code, sizeof code, "R%04d", n);
-        const bool totals = &row == &rows.back();
-        t.Row({Int(c.Id), Quote(totals ? std::string("EDRK1") : std::string(code)), Int(orden), Int(row.Nivel),
-               Quote(row.Concepto), Int(row.Valor) + ".00"});
-    }
-}
-
 } // namespace
 
 void WriteStatements(FILE* out, std::vector<Company>& companies)
 {
     Table bal(out, "balancesgral");
     Table tot(out, "totales");
-    Table cta(out, "cuentasramos");
     Rng r(2);
     for (Company& c : companies) {
         Balance b = settle(c, r);
         // One insurer has published no statements at all.
-        if (c.Id == 441)
+        c.Publica = c.Id != 441;
+        if (!c.Publica)
             continue;
         writeRows(bal, c.Id, b.Rows());
         writeTotals(tot, c.Id, b);
-        writeAccountsByLine(cta, c, r);
     }
 }
 

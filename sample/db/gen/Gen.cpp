@@ -46,4 +46,13 @@ long long Pesos(double value)
     return (v > -1000 && v < 1000) ? 0 : v;
 }
 
+std::pair<long long, long long> DirectAndAccepted(long long total, double accepted)
+{
+    const long long aceptado = Pesos(double(total) * accepted);
+    const long long directo = total - aceptado;
+    if (directo != Pesos(double(directo)))
+        return {0, total};
+    return {directo, aceptado};
+}
+
 } // namespace gen

@@ -49,10 +49,16 @@ struct LineShare {
     int Ramo;           // framos id
     std::string Name;   // as the statements name it
     double Share;       // of the company's premiums, 0 when it does not write it
-    // The year's premiums written in the line and, of them, reinsurance accepted:
-    // one figure for the statements, the accounts by line and the data by line.
+    bool Idle = false;  // written, but with no movement this year: its figures are all 0
+    // The year's premiums written in the line and, of them, reinsurance accepted,
+    // its premiums ceded (negative) and claims paid (negative) and, of them, those
+    // of reinsurance accepted: one figure for the statements, the accounts by
+    // line and the data by line.
     long long Primas = 0;
     long long Aceptadas = 0;
+    long long Cedidas = 0;
+    long long Pagados = 0;
+    long long PagadosAceptados = 0;
 };
 
 struct Company {
@@ -62,6 +68,7 @@ struct Company {
     std::string Name;
     double Size; // total assets, pesos
     bool Life = false; // writes life and retirement business
+    bool Publica = true; // has published its statements and accounts by line
     std::vector<LineShare> Lines;
     // The year's key figures in pesos, by name, filled with the statements
     // (assets, premiums, claims, results...) for the lines and the indicators.
@@ -75,10 +82,14 @@ struct Company {
 
 // Whole pesos; amounts below a thousand are no amount at all.
 long long Pesos(double value);
+// A figure split into direct insurance and reinsurance accepted, `accepted`
+// being the share of the latter; neither part is a few pesos.
+std::pair<long long, long long> DirectAndAccepted(long long total, double accepted);
 
 // Each writes its tables; all share the company list.
 std::vector<Company> WriteCompanies(FILE* out);
 void WriteStatements(FILE* out, std::vector<Company>& companies);
+// The data by line and, from the same figures, the accounts by line.
 void WriteLines(FILE* out, const std::vector<Company>& companies);
 void WriteIndicators(FILE* out, const std::vector<Company>& companies);
 // Also writes the circulars' document texts to `texts` when it is not null.

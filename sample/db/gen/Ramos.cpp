@@ -1,5 +1,6 @@
-// Lines of business (framos) and each company's concept rows by line (ramos):
-// the technical account of the line, its headings the sums of their rows.
+// Lines of business (framos), each company's concept rows by line (ramos): the
+// technical account of the line, its headings the sums of their rows; and the
+// accounts by line (cuentasramos), written from the same figures.
 #include "Gen.h"
 
 #include <algorithm>
@@ -46,34 +47,72 @@ const Concept kConcepts[] = {
     {1, "Otros ingresos y egresos", -0.01, 0.01},
 };
 constexpr int kCount = int(sizeof kConcepts / sizeof kConcepts[0]);
-constexpr int kPrimasDirecto = 2; // premiums written: direct, then accepted
 
-// The lines the company writes, then a few small ones of its own kind.
+// The row of a concept, under the heading of the level above it for a row of level 3.
+int at(const char* heading, const char* concepto)
+{
+    bool under = false;
+    for (int i = 0; i < kCount; ++i) {
+        if (kConcepts[i].Nivel < 3)
+            under = std::string(kConcepts[i].Text) == heading;
+        if (under && std::string(kConcepts[i].Text) == concepto)
+            return i;
+    }
+    std::fprintf(stderr, "gensample: no concept %s / %s\n", heading, concepto);
+    std::abort();
+}
+
+// The lines the company writes, by line id.
 struct Written {
     int Ramo;
-    double Primas;
-    long long Aceptadas; // of the premiums; -1: drawn here, for a small line
-    bool Minor; // a small line beside the company's own
+    const LineShare* Own; // the company's figures of the line; null for hail
     bool operator<(const Written& o) const { return Ramo < o.Ramo; }
 };
 
 std::vector<Written> linesOf(const Company& c, Rng& r)
 {
-    const double primas = c.Figure("Primas emitidas") > 0 ? c.Figure("Primas emitidas") : c.Size * 0.8;
     std::vector<Written> out;
     for (const LineShare& l : c.Lines)
-        if (l.Share > 0)
-            out.push_back({l.Ramo, double(l.Primas), l.Aceptadas, false});
-    const std::vector<int> extra = c.Kind == 2 ? std::vector<int>{}
-        : c.Life ? std::vector<int>{11, 12, 14} : std::vector<int>{6, 8, 12};
-    for (int ramo : extra)
-        if (r.chance(30))
-            out.push_back({ramo, primas * r.real(0.005, 0.03), -1, true});
+        if (l.Share > 0 || l.Idle)
+            out.push_back({l.Ramo, &l});
     // Hail: written by reinsurers and some insurers, no movement this year.
     if (c.Kind == 1 || (c.Kind == 0 && !c.Life && r.chance(30)))
-        out.push_back({15, 0, -1, true});
+        out.push_back({15, nullptr});
     std::sort(out.begin(), out.end());
     return out;
+}
+
+// The accounts by line of one line: its technical result, and of it premiums
+// written, premiums ceded, claims paid and outstanding and production costs, as
+// the data by line holds them, and what the other items leave.
+void accounts(std::vector<std::pair<int, std::pair<std::string, long long>>>& rows, const LineShare& l,
+              const std::vector<long long>& valor, long long resultado)
+{
+    const double aceptado = l.Primas ? double(l.Aceptadas) / double(l.Primas) : 0;
+    auto v = [&](const char* heading, const char* concepto) { return valor[size_t(at(heading, concepto))]; };
+    auto add = [&](int nivel, const std::string& concepto, long long valor) { rows.push_back({nivel, {concepto, valor}}); };
+    auto split = [&](const char* concepto, long long total) {
+        const auto [directo, aceptada] = DirectAndAccepted(total, aceptado);
+        add(2, concepto, total);
+        add(3, "Seguro directo", directo);
+        add(3, "Reaseguro activo", aceptada);
+    };
+    add(1, l.Name, resultado);
+    const long long primas = v("Primas emitidas", "Primas emitidas");
+    add(2, "Primas emitidas", primas);
+    add(3, "Seguro directo", v("Primas emitidas", "Seguro directo"));
+    add(3, "Reaseguro activo", v("Primas emitidas", "Reaseguro activo"));
+    const long long cedidas = v("Primas cedidas en reaseguro", "Primas cedidas en reaseguro");
+    add(2, "Primas cedidas", cedidas);
+    const long long pagados = v("Siniestros pagados", "Siniestros pagados");
+    add(2, "Siniestros pagados", pagados);
+    add(3, "Seguro directo", v("Siniestros pagados", "Seguro directo"));
+    add(3, "Reaseguro activo", v("Siniestros pagados", "Reaseguro activo"));
+    const long long pendientes = v("Variación de siniestros pendientes", "Variación de siniestros pendientes");
+    split("Siniestros pendientes", pendientes);
+    const long long produccion = v("Comisiones", "Comisiones");
+    split("Gastos de producción", produccion);
+    add(2, "Otros resultados técnicos", resultado - primas - cedidas - pagados - pendientes - produccion);
 }
 
 } // namespace
@@ -85,36 +124,46 @@ void WriteLines(FILE* out, const std::vector<Company>& companies)
         f.Row({Int(l.Id), Quote(l.Name)});
 
     Table t(out, "ramos");
+    Table cta(out, "cuentasramos");
     Rng r(3);
     for (const Company& c : companies) {
         const auto lines = linesOf(c, r);
         const double primasCia = c.Figure("Primas emitidas");
         const double cesion = primasCia > 0 ? -c.Figure("Primas cedidas en reaseguro") / primasCia : 0.15;
+        // the accounts by line: the company's own lines, six at most
+        std::vector<std::pair<int, std::pair<std::string, long long>>> cuentas;
+        int enCuentas = 0;
         for (const Written& w : lines) {
             const int ramo = w.Ramo;
-            const double primas = w.Primas;
-            // Now and then a small line shows no movement: its rows sum to 0.
-            const bool idle = primas == 0 || (w.Minor && r.chance(20));
+            const LineShare* propia = w.Own;
+            const double primas = propia ? double(propia->Primas) : 0;
+            // A line without movement this year: its rows are 0.
+            const bool idle = !propia || propia->Idle;
             std::vector<long long> valor(size_t(kCount), 0);
             if (!idle) {
                 long long pagados = 0;
+                std::string heading;
                 for (int i = 0; i < kCount; ++i) {
                     const std::string text = kConcepts[i].Text;
+                    if (kConcepts[i].Nivel < 3)
+                        heading = text;
                     if (kConcepts[i].Lo == 0 && kConcepts[i].Hi == 0)
                         continue;
-                    // What is ceded, and recovered, follows the company's reinsurance.
-                    // A line of the company's own has its premiums already.
-                    if (i == kPrimasDirecto && w.Aceptadas >= 0)
-                        valor[size_t(i)] = Pesos(primas) - w.Aceptadas;
-                    else if (i == kPrimasDirecto + 1 && w.Aceptadas >= 0)
-                        valor[size_t(i)] = w.Aceptadas;
+                    const bool directo = text == "Seguro directo";
+                    const bool aceptado = text == "Reaseguro activo";
+                    // The line's premiums, cessions and claims paid are the
+                    // company's; what is recovered follows its reinsurance.
+                    if (heading == "Primas emitidas" && (directo || aceptado))
+                        valor[size_t(i)] = directo ? propia->Primas - propia->Aceptadas : propia->Aceptadas;
+                    else if (heading == "Siniestros pagados" && (directo || aceptado))
+                        valor[size_t(i)] = directo ? propia->Pagados - propia->PagadosAceptados : propia->PagadosAceptados;
                     else if (text == "Primas cedidas en reaseguro")
-                        valor[size_t(i)] = -Pesos(primas * cesion * r.real(0.7, 1.3));
+                        valor[size_t(i)] = propia->Cedidas;
                     else if (text == "Siniestros recuperados")
                         valor[size_t(i)] = Pesos(-double(pagados) * cesion * r.real(0.6, 1.1));
                     else
                         valor[size_t(i)] = Pesos(primas * r.real(kConcepts[i].Lo, kConcepts[i].Hi));
-                    if (kConcepts[i].Nivel == 3 && kConcepts[i].Hi <= 0)
+                    if (heading == "Siniestros pagados")
                         pagados += valor[size_t(i)];
                 }
                 // A reinsurer's business is all accepted.
@@ -152,6 +201,24 @@ void WriteLines(FILE* out, const std::vector<Company>& companies)
             }
             orden += 10;
             t.Row({Int(c.Id), Int(ramo), Int(orden), "1", Quote("Resultado técnico"), Int(resultado) + ".00"});
+            if (propia && !propia->Idle && enCuentas < 6) {
+                ++enCuentas;
+                accounts(cuentas, *propia, valor, resultado);
+            }
+        }
+        if (!c.Publica)
+            continue;
+        // then the year's result, which the totals expand
+        cuentas.push_back({1, {"RESULTADO DEL EJERCICIO", Pesos(c.Figure("Resultado del ejercicio"))}});
+        int orden = 0, n = 0;
+        for (const auto& [nivel, fila] : cuentas) {
+            orden += 10;
+            ++n;
+            char code[16];
+            std::snprintf(code, sizeof code, "R%04d", n);
+            const bool totals = n == int(cuentas.size());
+            cta.Row({Int(c.Id), Quote(totals ? std::string("EDRK1") : std::string(code)), Int(orden), Int(nivel),
+                     Quote(fila.first), Int(fila.second) + ".00"});
         }
     }
 }
