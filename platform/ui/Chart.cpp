@@ -64,6 +64,33 @@ QFont NameFont(QFont font, double slot)
     return font;
 }
 
+// Heckbert's nice number near `x`, as Qt Charts rounds an axis's range and step.
+double NiceNumber(double x, bool ceiling)
+{
+    const double z = std::pow(10.0, std::floor(std::log10(x)));
+    const double q = x / z;
+    if (ceiling)
+        return (q <= 1.0 ? 1 : q <= 2.0 ? 2 : q <= 5.0 ? 5 : 10) * z;
+    return (q < 1.5 ? 1 : q < 3.0 ? 2 : q < 7.0 ? 5 : 10) * z;
+}
+
+// The figures of a value axis over amounts from `lo` to `hi` with `room` of their
+// span beyond them, five ticks made nice (what SetValueRange gives).
+std::vector<double> AxisFigures(double lo, double hi, double room)
+{
+    if (lo == hi)
+        hi = 1;
+    const double pad = (hi - lo) * room;
+    double min = lo < 0 ? lo - pad : 0, max = hi > 0 ? hi + pad : 0;
+    const double step = NiceNumber(NiceNumber(max - min, true) / 4, false);
+    min = std::floor(min / step) * step;
+    max = std::ceil(max / step) * step;
+    std::vector<double> out;
+    for (double v = min; v <= max + step / 2 && out.size() < 64; v += step)
+        out.push_back(v);
+    return out;
+}
+
 // Pushes boxes sorted by top down until none overlaps the one before it, then
 // back up from the bottom when the last ones fall out of [top, bottom].
 void Separate(std::vector<QRectF*>& boxes, double top, double bottom)
@@ -224,6 +251,7 @@ void TChart::ensureChart()
         FBars->attachAxis(FAxisX);
         FAxisY = new QValueAxis;
         FAxisY->setLabelFormat(QStringLiteral("%.0f")); // grouped by the locale: whole amounts
+        FAxisFont = FAxisY->labelsFont();
         FChart->addAxis(FAxisY, Qt::AlignLeft);
         FBars->attachAxis(FAxisY);
     }
@@ -234,6 +262,7 @@ void TChart::ensureChart()
     FView->setFrameShape(QFrame::NoFrame);
     FView->setBackgroundBrush(Qt::white);
     FView->show();
+    PlaceChildren();
     Rebuild();
 }
 
@@ -385,36 +414,59 @@ void TChart::showEvent(QShowEvent* event)
     });
 }
 
-// The chart on the left, the legend on the right.
+// The chart on the left, the legend on the right: the legend takes what it
+// needs up to half the width, but a bar chart first keeps the width that shows
+// its value axis's figures whole, in a smaller font where the legend would
+// otherwise lose its values.
 void TChart::PlaceChildren()
 {
-    const int legend = FLegend->isHidden() ? 0 : LegendWidth();
+    int legend = 0;
+    bool refont = false;
+    if (!FLegend->isHidden()) {
+        legend = std::min(FLegend->sizeHint().width(), width() / 2);
+        if (FAxisY) {
+            const int least = std::min(legend, FLegend->MinimumWidth());
+            QFont axisFont = FAxisFont;
+            const int base = QFontInfo(axisFont).pixelSize();
+            for (int px = base; px >= std::min(base, kLeastPixels); --px) {
+                axisFont.setPixelSize(px);
+                if (width() - ChartWidthFor(axisFont) >= least)
+                    break;
+            }
+            if (QFontInfo(axisFont).pixelSize() == base)
+                axisFont = FAxisFont;
+            refont = FAxisY->labelsFont() != axisFont;
+            if (refont)
+                FAxisY->setLabelsFont(axisFont);
+            legend = std::min(legend, width() - ChartWidthFor(axisFont));
+        }
+        legend = std::max(0, legend);
+    }
     FLegend->setGeometry(width() - legend, 0, legend, height());
-    if (FView)
+    if (FView) {
+        const QSize before = FView->size();
         FView->setGeometry(0, 0, width() - legend, height());
+        // a new size lays the chart out by itself; a new font alone does not
+        if (refont && FView->size() == before)
+            LayOut();
+    }
 }
 
-// What the legend needs, up to half the width; a bar chart first keeps the
-// width that shows its value axis's figures whole.
-int TChart::LegendWidth() const
+// The width a bar chart needs for its value axis's figures whole, in `axisFont`,
+// and a slot for each bar that holds its upright name in the smallest font.
+int TChart::ChartWidthFor(const QFont& axisFont) const
 {
-    int legend = std::min(FLegend->sizeHint().width(), width() / 2);
-    if (FKind == TChartKind::Bar) {
-        double lo = 0, hi = 0;
-        for (const Point& p : FPoints)
-            lo = std::min(lo, p.Value), hi = std::max(hi, p.Value);
-        // the axis reaches past the amounts by the marks' room and a nice number
-        const QFontMetricsF fm(FAxisY ? FAxisY->labelsFont() : font());
-        const double figure = std::max(fm.horizontalAdvance(QLocale().toString(lo * 3.2, 'f', 0)),
-                                       fm.horizontalAdvance(QLocale().toString(hi * 3.2, 'f', 0)));
-        const double axis = figure + 24; // with its ticks and the gaps beside its figures
-        // and a slot for each bar that holds its upright name in the smallest font
-        const double plot = Count() * (QFontMetricsF(NameFont(font(), 0)).height() + 1);
-        const int chart = int(std::ceil(std::max(axis / kAxisPortion, axis + plot + 8))) + kChartMargins.left()
-                          + kChartMargins.right();
-        legend = std::min(legend, width() - chart);
-    }
-    return std::max(0, legend);
+    double lo = 0, hi = 0;
+    for (const Point& p : FPoints)
+        lo = std::min(lo, p.Value), hi = std::max(hi, p.Value);
+    const QFontMetricsF fm(axisFont);
+    double figure = 0;
+    for (double room = 0.12; room < 0.7; room += 0.12)
+        for (double v : AxisFigures(lo, hi, room))
+            figure = std::max(figure, fm.horizontalAdvance(QLocale().toString(v, 'f', 0)));
+    const double axis = figure + 24; // with its ticks and the gaps beside its figures
+    const double plot = Count() * (QFontMetricsF(NameFont(font(), 0)).height() + 1);
+    return int(std::ceil(std::max(axis / kAxisPortion, axis + plot + 8))) + kChartMargins.left() + kChartMargins.right();
 }
 
 // The whole chart laid out for its present size, from nothing of an earlier one.
@@ -964,6 +1016,15 @@ TChartLegend::Fit TChartLegend::RowsFit() const
 }
 
 QFont TChartLegend::RowFont() const { return RowsFit().Font; }
+
+int TChartLegend::MinimumWidth() const
+{
+    const QFontMetrics fm(font());
+    int value = 0;
+    for (const Row& r : FRows)
+        value = std::max(value, fm.horizontalAdvance(r.Value));
+    return kLegendPad * 4 + kSwatch + value + 16;
+}
 
 QRect TChartLegend::Box() const
 {

@@ -83,7 +83,7 @@ private:
     void ensureChart();
     void Rebuild();
     void PlaceChildren();
-    int LegendWidth() const;
+    int ChartWidthFor(const QFont& axisFont) const;
     void LayOut();
     void ActivateLayout();
     void LayOutBars();
@@ -103,6 +103,7 @@ private:
     QStackedBarSeries* FBars = nullptr;
     QBarCategoryAxis* FAxisX = nullptr;
     QValueAxis* FAxisY = nullptr;
+    QFont FAxisFont;
     double FRoom = 0.12; // of the amounts' span, beyond the bars
     bool FPlacing = false;
     TChartLegend* FLegend;
@@ -137,6 +138,8 @@ public:
     bool MoreRows() const { return ShownRows() < int(FRows.size()); }
     // The rows' font: the widget's, or smaller where the box is short for them.
     QFont RowFont() const;
+    // The width that holds the swatches and every value whole.
+    int MinimumWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

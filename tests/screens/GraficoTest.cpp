@@ -234,6 +234,31 @@ void CadaMarcaConSuPorcentaje(TChart* c)
     }
 }
 
+// Off the pie: with the marks' boxes taken away, no pixel where a box stood
+// has a slice's colour.
+void MarcasFueraDelPastel(TChart* c)
+{
+    std::vector<QGraphicsItem*> cajas;
+    for (QGraphicsItem* item : c->View()->scene()->items())
+        if (dynamic_cast<QGraphicsSimpleTextItem*>(item) && dynamic_cast<QGraphicsRectItem*>(item->parentItem()))
+            cajas.push_back(item->parentItem());
+    for (QGraphicsItem* caja : cajas)
+        caja->setVisible(false);
+    const QImage img = c->View()->grab().toImage();
+    for (QGraphicsItem* caja : cajas)
+        caja->setVisible(true);
+    for (const Marca& m : MarcasVistas(c))
+        for (int y = int(m.caja.top()) + 1; y < int(m.caja.bottom()); ++y)
+            for (int x = int(m.caja.left()) + 1; x < int(m.caja.right()); ++x)
+                for (int i = 0; i < c->Count(); ++i) {
+                    // (a grey slice reads like the marks' grey lines where the boxes stood)
+                    if (c->PointColor(i).saturation() > 0) {
+                        ASSERT_NE(QColor(img.pixel(x, y)), c->PointColor(i))
+                            << "the mark of point " << m.punto << " over slice " << i << " at " << x << "," << y;
+                    }
+                }
+}
+
 struct Barritas {
     const char* caso;
     std::vector<std::pair<double, const char*>> puntos;
@@ -386,15 +411,9 @@ TEST_F(Grafico, PieMarksAreWholeWhereThereIsRoom)
     EXPECT_EQ(vistas.join('|').toStdString(), esperadas.join('|').toStdString());
     const std::vector<QRectF> marcas = c->MarkRects();
     ASSERT_EQ(marcas.size(), 3u);
-    // off the pie: no mark holds a pixel of a slice's colour
-    const QImage img = c->View()->grab().toImage();
-    for (const QRectF& m : marcas) {
+    for (const QRectF& m : marcas)
         EXPECT_TRUE(QRectF(c->View()->rect()).contains(m));
-        for (int y = int(m.top()) + 1; y < int(m.bottom()); ++y)
-            for (int x = int(m.left()) + 1; x < int(m.right()); ++x)
-                for (int i = 0; i < 3; ++i)
-                    ASSERT_NE(QColor(img.pixel(x, y)), c->PointColor(i)) << x << "," << y;
-    }
+    MarcasFueraDelPastel(c);
     FrmGrafico->hide();
 }
 
@@ -484,21 +503,29 @@ Disposicion RevisarBarras(TChart* c)
     return d;
 }
 
-// Every legend row drawn inside the legend, or "…" in the last place that fits.
+// Every legend row drawn inside the legend, its colour and its value whole, or
+// "…" in the place of the first row left out.
 void RevisarLeyenda(TChart* c)
 {
     TChartLegend* leyenda = c->Legend();
-    const int n = int(leyenda->Rows().size());
-    const int vistas = leyenda->ShownRows();
+    const auto& filas = leyenda->Rows();
+    const int n = int(filas.size());
     const QRect adentro = leyenda->rect();
-    for (int i = 0; i < vistas; ++i)
-        EXPECT_TRUE(adentro.contains(leyenda->RowRect(i))) << "legend row " << i;
+    const QImage img = leyenda->grab().toImage();
+    const QFontMetrics fm(leyenda->RowFont());
+    int vistas = 0;
+    for (; vistas < n; ++vistas) {
+        const QRect fila = leyenda->RowRect(vistas);
+        const QPoint muestra(fila.left() + 5, fila.center().y());
+        if (!adentro.contains(fila) || QColor(img.pixel(muestra)) != filas[size_t(vistas)].Color)
+            break;
+        const QString valor = filas[size_t(vistas)].Value;
+        EXPECT_GE(fila.width(), 10 + 6 + fm.horizontalAdvance(valor)) << valor.toStdString();
+    }
     if (vistas == n)
         return;
-    // the sign: dark pixels in the place of the first row left out
-    const QImage img = leyenda->grab().toImage();
     const QRect signo = leyenda->RowRect(vistas);
-    ASSERT_TRUE(adentro.contains(signo));
+    ASSERT_TRUE(adentro.contains(signo)) << vistas << " of " << n << " legend rows and no room for a sign of the others";
     int oscuros = 0;
     for (int y = signo.top(); y <= signo.bottom(); ++y)
         for (int x = signo.left(); x <= signo.right(); ++x)
@@ -516,7 +543,7 @@ void Tamano(QWidget* w, QSize s)
 } // namespace
 
 // The same chart, large, then small down to the window's minimum, then at its
-// default size again: laid out afresh each time, as if first shown there.
+// default size again: at every size laid out as a new chart is there.
 TEST_F(Grafico, TheSameChartIsLaidOutAfreshAtEverySize)
 {
     struct Caso {
@@ -524,12 +551,16 @@ TEST_F(Grafico, TheSameChartIsLaidOutAfreshAtEverySize)
         int puntos;
         double escala;
     };
+    // one bar's mark wants more room beyond it in a small window than at the default size
     for (const Caso& caso : {Caso{"sixteen bars", 16, -3500.0}, Caso{"one bar", 1, 4.2e6}}) {
         SCOPED_TRACE(caso.caso);
         TChart* c = FrmGraficoBarras->Chart1;
-        c->Clear();
-        for (int i = 0; i < caso.puntos; ++i)
-            c->Add(kDieciseis[i] * caso.escala, QString("Concepto %1 de la cuenta").arg(i + 1));
+        auto llenar = [&](TChart* t) {
+            t->Clear();
+            for (int i = 0; i < caso.puntos; ++i)
+                t->Add(kDieciseis[i] * caso.escala, QString("Concepto %1 de la cuenta").arg(i + 1));
+        };
+        llenar(c);
         c->SetMarksVisible(true);
         const QSize inicial(664, 537);
         FrmGraficoBarras->show();
@@ -537,27 +568,34 @@ TEST_F(Grafico, TheSameChartIsLaidOutAfreshAtEverySize)
         const QSize minimo = FrmGraficoBarras->minimumSizeHint();
         EXPECT_LE(minimo.width(), 420);
         EXPECT_LE(minimo.height(), 300);
-        Disposicion primera;
-        {
-            SCOPED_TRACE("first at the default size");
-            primera = RevisarBarras(c);
-            RevisarLeyenda(c);
-        }
-        for (QSize s : {QSize(1260, 980), QSize(500, 400), QSize(420, 360), QSize(420, 330), QSize(420, 300), minimo, inicial}) {
+        for (QSize s : {inicial, QSize(1260, 980), QSize(500, 400), QSize(420, 360), QSize(420, 330), QSize(420, 300), minimo,
+                        inicial}) {
             SCOPED_TRACE(QString("%1x%2").arg(s.width()).arg(s.height()).toStdString());
             Tamano(FrmGraficoBarras, s);
             EXPECT_EQ(FrmGraficoBarras->size(), s);
+            // the chart and its view above the boxes at the bottom
+            const QRect grafico(c->mapTo(FrmGraficoBarras, QPoint(0, 0)), c->size());
+            EXPECT_TRUE(QRect(QPoint(0, 0), s).contains(grafico));
+            EXPECT_LE(grafico.bottom(), FrmGraficoBarras->JvXPCheckbox1->mapTo(FrmGraficoBarras, QPoint(0, 0)).y());
+            EXPECT_TRUE(c->rect().contains(c->View()->geometry()))
+                << "view " << c->View()->width() << "x" << c->View()->height() << " in " << c->width() << "x" << c->height();
             const Disposicion d = RevisarBarras(c);
             RevisarLeyenda(c);
-            if (s == inicial) {
-                EXPECT_EQ(d.plot, primera.plot);
-                EXPECT_EQ(d.desde, primera.desde);
-                EXPECT_EQ(d.hasta, primera.hasta);
-                EXPECT_EQ(d.nombres, primera.nombres);
-                EXPECT_EQ(d.marcas.size(), primera.marcas.size());
-                for (size_t k = 0; k < d.marcas.size() && k < primera.marcas.size(); ++k)
-                    EXPECT_EQ(d.marcas[k], primera.marcas[k]) << "mark " << k;
-            }
+            // as a chart made at this size
+            TChart nuevo(TChartKind::Bar);
+            nuevo.setFont(c->font());
+            llenar(&nuevo);
+            nuevo.resize(c->size());
+            nuevo.show();
+            QCoreApplication::processEvents();
+            const Disposicion n = RevisarBarras(&nuevo);
+            EXPECT_EQ(d.plot, n.plot);
+            EXPECT_EQ(d.desde, n.desde);
+            EXPECT_EQ(d.hasta, n.hasta);
+            EXPECT_EQ(d.nombres, n.nombres);
+            EXPECT_EQ(d.marcas.size(), n.marcas.size());
+            for (size_t k = 0; k < d.marcas.size() && k < n.marcas.size(); ++k)
+                EXPECT_EQ(d.marcas[k], n.marcas[k]) << "mark " << k;
         }
         FrmGraficoBarras->hide();
     }
@@ -593,16 +631,9 @@ TEST_F(Grafico, APieInASmallWindowKeepsItsMarksOffThePie)
                 cajas.push_back(m.caja);
             QString cuales;
             EXPECT_TRUE(Separadas(cajas, &cuales)) << cuales.toStdString();
-            // off the pie: no mark holds a pixel of a slice's colour
-            const QImage img = c->View()->grab().toImage();
-            for (const QRectF& m : cajas) {
-                ASSERT_TRUE(QRectF(c->View()->rect()).contains(m)) << m.x() << "," << m.y();
-                // inside the box's grey frame (the palette has a grey)
-                for (int y = int(m.top()) + 2; y < int(m.bottom()) - 1; ++y)
-                    for (int x = int(m.left()) + 2; x < int(m.right()) - 1; ++x)
-                        for (int i = 0; i < n; ++i)
-                            ASSERT_NE(QColor(img.pixel(x, y)), c->PointColor(i)) << x << "," << y;
-            }
+            for (const QRectF& m : cajas)
+                EXPECT_TRUE(QRectF(c->View()->rect()).contains(m)) << m.x() << "," << m.y();
+            MarcasFueraDelPastel(c);
         }
     }
     FrmGrafico->hide();
