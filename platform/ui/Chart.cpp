@@ -481,7 +481,8 @@ void TChart::LayOut()
         ~Done() { Flag = false; }
     } done{FPlacing};
     FMarks->Clear();
-    if (!FChart || FView->width() <= 0 || FView->height() <= 0)
+    // a hidden chart is laid out when shown: the windows are filled point by point before
+    if (!FChart || !isVisible() || FView->width() <= 0 || FView->height() <= 0)
         return;
     if (FKind == TChartKind::Bar) {
         FRoom = 0.12;
