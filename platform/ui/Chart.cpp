@@ -624,9 +624,9 @@ void TChart::PlacePieMarks()
     // a narrow chart smaller still, so that the percentages fit beside it
     const double full = std::min(area.width(), area.height()) / 2;
     const double need = widest[0] + widest[1] + 16;
-    const double floor = std::min(kPieSizeMin, (whole.width() - least[0] - least[1] - 24) / 2 / 1.18 / full);
+    const double floorSize = std::min(kPieSizeMin, (whole.width() - least[0] - least[1] - 24) / 2 / 1.18 / full);
     double size = std::min(kPieSizeWithMarks, (whole.width() - need) / 2 / 1.18 / full);
-    size = std::max({size, floor, 0.2});
+    size = std::max({size, floorSize, 0.2});
     const double ringWidth = size * full * 1.18;
     const double slack = whole.width() - need - 2 * ringWidth;
     double cx = whole.left() + widest[1] + 8 + ringWidth + slack / 2;
@@ -678,12 +678,12 @@ void TChart::PlacePieMarks()
             return h > whole.height();
         };
         while (tall()) {
-            auto least = marks.end();
+            auto smallest = marks.end();
             for (auto it = marks.begin(); it != marks.end(); ++it)
-                if (it->Right == right && (least == marks.end() || it->Percent < least->Percent))
-                    least = it;
-            delete least->Box;
-            marks.erase(least);
+                if (it->Right == right && (smallest == marks.end() || it->Percent < smallest->Percent))
+                    smallest = it;
+            delete smallest->Box;
+            marks.erase(smallest);
         }
     }
     const double ring = radius * 1.18;
