@@ -804,18 +804,31 @@ QStringList Wrapped(const QString& text, const QFontMetricsF& fm, double width)
 void TChart::PlaceBarMarks()
 {
     // more room beyond the bars, up to a limit, while a mark has to be cut or
-    // finds no free spot; within one layout the room only grows, so that it
-    // cannot swing back
-    while (!PlaceBarMarksOnce() && FRoom < 0.5) {
+    // finds no free spot; where more room does not help, the least room that
+    // did as well, rather than an axis stretched for nothing
+    int least = PlaceBarMarksOnce();
+    double best = FRoom;
+    while (least > 0 && FRoom < 0.5) {
         FRoom += 0.12;
         SetValueRange();
         LayOutBars();
+        const int cut = PlaceBarMarksOnce();
+        if (cut < least)
+            least = cut, best = FRoom;
+    }
+    if (FRoom != best) {
+        FRoom = best;
+        SetValueRange();
+        LayOutBars();
+        PlaceBarMarksOnce();
     }
 }
 
-bool TChart::PlaceBarMarksOnce()
+// How much the marks had to give up: for each, how far it was shortened, or
+// more where it was left out.
+int TChart::PlaceBarMarksOnce()
 {
-    bool whole = true;
+    int cut = 0;
     const QRectF plot = FChart->plotArea();
     const QFont font = this->font();
     // each bar as drawn: from the zero line to its value, 0.6 of its category wide
@@ -848,7 +861,7 @@ bool TChart::PlaceBarMarksOnce()
         // the whole text where there is room for it, else a shorter name, else the percentage alone
         for (double part : {1.0, 0.7, 0.45, 0.0}) {
             if (part < 1.0) {
-                whole = false;
+                ++cut;
                 if (part > 0)
                     Shorten(box, Label(i), percent, full * part);
                 else
@@ -864,7 +877,7 @@ bool TChart::PlaceBarMarksOnce()
         // another mark: the legend holds the figure
         if (!spot) {
             delete box;
-            whole = false;
+            ++cut;
             continue;
         }
         const QRectF r = *spot;
@@ -885,7 +898,7 @@ bool TChart::PlaceBarMarksOnce()
     for (QGraphicsRectItem* box : boxes)
         if (box)
             FMarks->Boxes.push_back(box);
-    return whole;
+    return cut;
 }
 
 int TChart::PlaceCategories()

@@ -89,7 +89,7 @@ private:
     void LayOutBars();
     void PlacePieMarks();
     void PlaceBarMarks();
-    bool PlaceBarMarksOnce();
+    int PlaceBarMarksOnce();
     void SetValueRange();
     int PlaceCategories();
     double AbsTotal() const;

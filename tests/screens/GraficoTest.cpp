@@ -548,17 +548,20 @@ TEST_F(Grafico, TheSameChartIsLaidOutAfreshAtEverySize)
 {
     struct Caso {
         const char* caso;
-        int puntos;
-        double escala;
+        std::vector<std::pair<double, QString>> puntos;
     };
-    // one bar's mark wants more room beyond it in a small window than at the default size
-    for (const Caso& caso : {Caso{"sixteen bars", 16, -3500.0}, Caso{"one bar", 1, 4.2e6}}) {
+    // the sixteen on an axis to -20,000,000 at the default size, to -30,000,000
+    // where a small window leaves their marks less room
+    std::vector<Caso> casos = {{"sixteen bars", {}}, {"one bar", {{21.84e9, "Concepto 1 de la cuenta"}}}};
+    for (int i = 0; i < 16; ++i)
+        casos[0].puntos.push_back({kDieciseis[i] * -2900, QString("Concepto %1 de la cuenta").arg(i + 1)});
+    for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.caso);
         TChart* c = FrmGraficoBarras->Chart1;
         auto llenar = [&](TChart* t) {
             t->Clear();
-            for (int i = 0; i < caso.puntos; ++i)
-                t->Add(kDieciseis[i] * caso.escala, QString("Concepto %1 de la cuenta").arg(i + 1));
+            for (const auto& [valor, nombre] : caso.puntos)
+                t->Add(valor, nombre);
         };
         llenar(c);
         c->SetMarksVisible(true);
