@@ -10,14 +10,15 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QStackedBarSeries>
 #include <QValueAxis>
+#include <QGraphicsLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace veq {
@@ -28,6 +29,11 @@ constexpr double kPieSizeWithMarks = 0.62;
 constexpr double kPieSizeAlone = 0.86;
 constexpr double kPieSizeMin = 0.4;
 constexpr double kMarkGap = 2;
+// the least font size of text made smaller to fit
+constexpr int kLeastPixels = 9;
+// the layout of Qt Charts gives the value axis at most this part of the chart's width
+constexpr double kAxisPortion = 0.4;
+const QMargins kChartMargins(8, 8, 8, 8);
 const QColor kMarkBack(255, 255, 225);
 
 QString PercentText(double percent)
@@ -42,6 +48,47 @@ QString PercentText(double percent)
             text.chop(1);
     }
     return text + QStringLiteral(" %");
+}
+
+// The font of names set upright in slots `slot` wide: the chart's, or smaller
+// down to a least size where the slots are narrow (0: the least).
+QFont NameFont(QFont font, double slot)
+{
+    const int base = QFontInfo(font).pixelSize();
+    for (int px = base; px > kLeastPixels; --px) {
+        font.setPixelSize(px);
+        if (QFontMetricsF(font).height() + 1 <= slot)
+            return font;
+    }
+    font.setPixelSize(std::min(base, kLeastPixels));
+    return font;
+}
+
+// Heckbert's nice number near `x`, as Qt Charts rounds an axis's range and step.
+double NiceNumber(double x, bool ceiling)
+{
+    const double z = std::pow(10.0, std::floor(std::log10(x)));
+    const double q = x / z;
+    if (ceiling)
+        return (q <= 1.0 ? 1 : q <= 2.0 ? 2 : q <= 5.0 ? 5 : 10) * z;
+    return (q < 1.5 ? 1 : q < 3.0 ? 2 : q < 7.0 ? 5 : 10) * z;
+}
+
+// The figures of a value axis over amounts from `lo` to `hi` with `room` of their
+// span beyond them, five ticks made nice (what SetValueRange gives).
+std::vector<double> AxisFigures(double lo, double hi, double room)
+{
+    if (lo == hi)
+        hi = 1;
+    const double pad = (hi - lo) * room;
+    double min = lo < 0 ? lo - pad : 0, max = hi > 0 ? hi + pad : 0;
+    const double step = NiceNumber(NiceNumber(max - min, true) / 4, false);
+    min = std::floor(min / step) * step;
+    max = std::ceil(max / step) * step;
+    std::vector<double> out;
+    for (double v = min; v <= max + step / 2 && out.size() < 64; v += step)
+        out.push_back(v);
+    return out;
 }
 
 // Pushes boxes sorted by top down until none overlaps the one before it, then
@@ -102,6 +149,32 @@ void SeparateAway(std::vector<QRectF*>& boxes, double centre, double top, double
             }
 }
 
+// The chart's view. A new size lays the chart out afresh; QChartView alone
+// would keep as its minimum the largest its chart ever had, with the room of an
+// earlier layout's names in it, and the chart could not shrink again.
+class TChartView : public QChartView {
+public:
+    TChartView(QChart* chart, QWidget* parent, std::function<void()> before, std::function<void()> after)
+        : QChartView(chart, parent), FBefore(std::move(before)), FAfter(std::move(after))
+    {
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        RunGuarded([&] {
+            FBefore();
+            QChartView::resizeEvent(event);
+            if (minimumSize() != QSize(0, 0))
+                setMinimumSize(0, 0);
+            FAfter();
+        });
+    }
+
+private:
+    std::function<void()> FBefore, FAfter;
+};
+
 } // namespace
 
 struct TChart::Marks {
@@ -142,11 +215,6 @@ TChart::TChart(TChartKind kind, QWidget* parent)
     blanco.setColor(QPalette::Window, Qt::white);
     setPalette(blanco);
     FLegend = new TChartLegend(this);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(FLegend);
     Rebuild();
 }
 
@@ -162,7 +230,7 @@ void TChart::ensureChart()
     FChart->setBackgroundRoundness(0);
     FChart->setLocalizeNumbers(true);
     FChart->setAnimationOptions(QChart::NoAnimation);
-    FChart->setMargins(QMargins(8, 8, 8, 8));
+    FChart->setMargins(kChartMargins);
     QFont title(QStringLiteral("Verdana"));
     title.setPixelSize(19);
     title.setBold(true);
@@ -183,16 +251,18 @@ void TChart::ensureChart()
         FBars->attachAxis(FAxisX);
         FAxisY = new QValueAxis;
         FAxisY->setLabelFormat(QStringLiteral("%.0f")); // grouped by the locale: whole amounts
+        FAxisFont = FAxisY->labelsFont();
         FChart->addAxis(FAxisY, Qt::AlignLeft);
         FBars->attachAxis(FAxisY);
     }
-    connect(FChart, &QChart::plotAreaChanged, this, [this] { RunGuarded([this] { PlaceMarks(); }); });
 
-    FView = new QChartView(FChart, this);
+    FView = new TChartView(
+        FChart, this, [this] { FChart->setMargins(kChartMargins); }, [this] { LayOut(); });
     FView->setRenderHint(QPainter::Antialiasing);
     FView->setFrameShape(QFrame::NoFrame);
     FView->setBackgroundBrush(Qt::white);
-    static_cast<QHBoxLayout*>(layout())->insertWidget(0, FView, 1);
+    FView->show();
+    PlaceChildren();
     Rebuild();
 }
 
@@ -247,18 +317,24 @@ void TChart::SetMarksVisible(bool value)
         FPie->setPieSize(FMarksVisible ? kPieSizeWithMarks : kPieSizeAlone);
         FPie->setHorizontalPosition(0.5);
     }
-    PlaceMarks();
+    LayOut();
 }
 
 bool TChart::LegendVisible() const { return !FLegend->isHidden(); }
 
-void TChart::SetLegendVisible(bool value) { FLegend->setVisible(value); }
+void TChart::SetLegendVisible(bool value)
+{
+    FLegend->setVisible(value);
+    PlaceChildren();
+}
 
 void TChart::SetTitleText(const QStringList& lines)
 {
     FTitle = lines;
-    if (FChart)
+    if (FChart) {
         FChart->setTitle(lines.join(QLatin1Char('\n')));
+        LayOut();
+    }
 }
 
 void TChart::Rebuild()
@@ -268,6 +344,7 @@ void TChart::Rebuild()
     for (int i = 0; i < Count(); ++i)
         rows.push_back({PointColor(i), Label(i), LegendValueText(i)});
     FLegend->SetRows(std::move(rows));
+    PlaceChildren();
     if (!FChart)
         return;
 
@@ -299,10 +376,8 @@ void TChart::Rebuild()
         }
         FAxisX->clear();
         FAxisX->append(categories.isEmpty() ? QStringList(QStringLiteral("1")) : categories);
-        FRoom = 0.12;
-        SetValueRange();
     }
-    PlaceMarks();
+    LayOut();
 }
 
 // The value axis over the amounts, with FRoom of their span beyond them for the marks.
@@ -319,12 +394,13 @@ void TChart::SetValueRange()
     FAxisY->applyNiceNumbers();
 }
 
+QSize TChart::minimumSizeHint() const { return QSize(400, 180); }
+
 void TChart::resizeEvent(QResizeEvent* event)
 {
     RunGuarded([&] {
         QWidget::resizeEvent(event);
-        // the legend takes what it needs, up to half the width
-        FLegend->setMaximumWidth(std::max(80, width() / 2));
+        PlaceChildren();
     });
 }
 
@@ -333,13 +409,70 @@ void TChart::showEvent(QShowEvent* event)
     RunGuarded([&] {
         QWidget::showEvent(event);
         ensureChart();
-        PlaceMarks();
+        PlaceChildren();
+        LayOut();
     });
 }
 
-void TChart::PlaceMarks()
+// The chart on the left, the legend on the right: the legend takes what it
+// needs up to half the width, but a bar chart first keeps the width that shows
+// its value axis's figures whole, in a smaller font where the legend would
+// otherwise lose its values.
+void TChart::PlaceChildren()
 {
-    // the value axis may change while the marks are placed, and lay the chart out again
+    int legend = 0;
+    bool refont = false;
+    if (!FLegend->isHidden()) {
+        legend = std::min(FLegend->sizeHint().width(), width() / 2);
+        if (FAxisY) {
+            const int least = std::min(legend, FLegend->MinimumWidth());
+            QFont axisFont = FAxisFont;
+            const int base = QFontInfo(axisFont).pixelSize();
+            for (int px = base; px >= std::min(base, kLeastPixels); --px) {
+                axisFont.setPixelSize(px);
+                if (width() - ChartWidthFor(axisFont) >= least)
+                    break;
+            }
+            if (QFontInfo(axisFont).pixelSize() == base)
+                axisFont = FAxisFont;
+            refont = FAxisY->labelsFont() != axisFont;
+            if (refont)
+                FAxisY->setLabelsFont(axisFont);
+            legend = std::min(legend, width() - ChartWidthFor(axisFont));
+        }
+        legend = std::max(0, legend);
+    }
+    FLegend->setGeometry(width() - legend, 0, legend, height());
+    if (FView) {
+        const QSize before = FView->size();
+        FView->setGeometry(0, 0, width() - legend, height());
+        // a new size lays the chart out by itself; a new font alone does not
+        if (refont && FView->size() == before)
+            LayOut();
+    }
+}
+
+// The width a bar chart needs for its value axis's figures whole, in `axisFont`,
+// and a slot for each bar that holds its upright name in the smallest font.
+int TChart::ChartWidthFor(const QFont& axisFont) const
+{
+    double lo = 0, hi = 0;
+    for (const Point& p : FPoints)
+        lo = std::min(lo, p.Value), hi = std::max(hi, p.Value);
+    const QFontMetricsF fm(axisFont);
+    double figure = 0;
+    for (double room = 0.12; room < 0.7; room += 0.12)
+        for (double v : AxisFigures(lo, hi, room))
+            figure = std::max(figure, fm.horizontalAdvance(QLocale().toString(v, 'f', 0)));
+    const double axis = figure + 24; // with its ticks and the gaps beside its figures
+    const double plot = Count() * (QFontMetricsF(NameFont(font(), 0)).height() + 1);
+    return int(std::ceil(std::max(axis / kAxisPortion, axis + plot + 8))) + kChartMargins.left() + kChartMargins.right();
+}
+
+// The whole chart laid out for its present size, from nothing of an earlier one.
+void TChart::LayOut()
+{
+    // the chart's own layout runs again within, and may resize nothing that calls back here
     if (FPlacing)
         return;
     FPlacing = true;
@@ -348,10 +481,19 @@ void TChart::PlaceMarks()
         ~Done() { Flag = false; }
     } done{FPlacing};
     FMarks->Clear();
-    if (!FChart || FChart->plotArea().width() <= 0)
+    // a hidden chart is laid out when shown: the windows are filled point by point before
+    if (!FChart || !isVisible() || FView->width() <= 0 || FView->height() <= 0)
         return;
-    if (FKind == TChartKind::Bar)
-        PlaceCategories();
+    if (FKind == TChartKind::Bar) {
+        FRoom = 0.12;
+        SetValueRange();
+        LayOutBars();
+    } else {
+        FChart->setMargins(kChartMargins);
+        ActivateLayout();
+    }
+    if (FChart->plotArea().width() <= 0 || FChart->plotArea().height() <= 0)
+        return;
     if (!FMarksVisible || FPoints.empty())
         return;
     if (FKind == TChartKind::Pie)
@@ -360,11 +502,37 @@ void TChart::PlaceMarks()
         PlaceBarMarks();
 }
 
+// The chart's geometry now, not when its layout's posted request comes.
+void TChart::ActivateLayout()
+{
+    if (QGraphicsLayout* layout = FChart->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
+// The plot and the names under it: the room for the names starts from none, as
+// the plot's width decides how they go.
+void TChart::LayOutBars()
+{
+    int room = 0;
+    for (int pass = 0; pass < 4; ++pass) {
+        FChart->setMargins(kChartMargins + QMargins(0, 0, 0, room));
+        ActivateLayout();
+        FMarks->Clear();
+        const int need = PlaceCategories();
+        if (need == room)
+            break;
+        room = need;
+    }
+}
+
 namespace {
 
-QGraphicsRectItem* MarkBox(QGraphicsItem* parent, const QString& text, const QFont& font)
+QGraphicsRectItem* MarkBox(QGraphicsItem* parent, int point, const QString& text, const QFont& font)
 {
     auto* box = new QGraphicsRectItem(parent);
+    box->setData(0, point);
     auto* label = new QGraphicsSimpleTextItem(text, box);
     label->setFont(font);
     const QRectF r = label->boundingRect();
@@ -382,7 +550,10 @@ void Shorten(QGraphicsRectItem* box, const QString& label, const QString& percen
     auto* text = static_cast<QGraphicsSimpleTextItem*>(box->childItems().first());
     const QFontMetricsF fm(text->font());
     const double forLabel = width - 6 - fm.horizontalAdvance(QLatin1Char(' ') + percent);
-    const QString cut = label.isEmpty() ? QString() : fm.elidedText(label, Qt::ElideRight, std::max(0.0, forLabel));
+    QString cut = label.isEmpty() ? QString() : fm.elidedText(label, Qt::ElideRight, std::max(0.0, forLabel));
+    // a name cut to its first letters tells nothing: then the percentage alone
+    if (cut != label && cut.chopped(1).size() < std::max(4, int(label.size()) / 3))
+        cut.clear();
     text->setText(cut.isEmpty() ? percent : cut + QLatin1Char(' ') + percent);
     const QRectF r = text->boundingRect();
     box->setRect(0, 0, r.width() + 6, r.height() + 2);
@@ -438,23 +609,32 @@ void TChart::PlacePieMarks()
     if (total <= 0)
         return;
     const QFontMetricsF fm(font());
-    double widest[2] = {0, 0}; // marks on the right, on the left
+    // the widest marks on the right and on the left, whole and as the percentage alone
+    double widest[2] = {0, 0}, least[2] = {0, 0};
     double turned = 0;
     for (int i = 0; i < Count(); ++i) {
         const double span = std::fabs(Value(i)) / total * 360.0;
-        const bool right = turned + span / 2 <= 180.0;
+        const int side = turned + span / 2 <= 180.0 ? 0 : 1;
         turned += span;
-        widest[right ? 0 : 1] = std::max(widest[right ? 0 : 1], fm.horizontalAdvance(MarkText(i)) + 6);
+        widest[side] = std::max(widest[side], fm.horizontalAdvance(MarkText(i)) + 6);
+        least[side] = std::max(least[side], fm.horizontalAdvance(PercentText(std::fabs(Value(i)) * 100.0 / total)) + 6);
     }
     // the pie between the two columns of marks, as large as they leave room for
-    // and off the centre where one side's marks are wider than the other's
+    // and off the centre where one side's marks are wider than the other's; in
+    // a narrow chart smaller still, so that the percentages fit beside it
     const double full = std::min(area.width(), area.height()) / 2;
     const double need = widest[0] + widest[1] + 16;
+    const double floorSize = std::min(kPieSizeMin, (whole.width() - least[0] - least[1] - 24) / 2 / 1.18 / full);
     double size = std::min(kPieSizeWithMarks, (whole.width() - need) / 2 / 1.18 / full);
-    size = std::max(size, kPieSizeMin);
+    size = std::max({size, floorSize, 0.2});
     const double ringWidth = size * full * 1.18;
     const double slack = whole.width() - need - 2 * ringWidth;
     double cx = whole.left() + widest[1] + 8 + ringWidth + slack / 2;
+    // where the whole marks do not fit, the space is shared by what each side needs at least
+    if (slack < 0) {
+        const double spare = whole.width() - least[0] - least[1] - 16 - 2 * ringWidth;
+        cx = whole.left() + least[1] + 8 + ringWidth + std::max(0.0, spare) / 2;
+    }
     cx = std::clamp(cx, area.left() + size * full, std::max(area.left() + size * full, area.right() - size * full));
     const QPointF c(cx, area.center().y());
     FPie->setPieSize(size);
@@ -479,13 +659,32 @@ void TChart::PlacePieMarks()
         Mark m;
         m.Index = i;
         m.Percent = std::fabs(Value(i)) * 100.0 / total;
-        m.Box = MarkBox(FChart, MarkText(i), font);
+        m.Box = MarkBox(FChart, i, MarkText(i), font);
         m.Edge = c + QPointF(std::sin(mid), -std::cos(mid)) * radius;
         m.Right = midDegrees <= 180.0;
         const QPointF want = c + QPointF(std::sin(mid), -std::cos(mid)) * (radius * 1.18);
         const QSizeF size = m.Box->rect().size();
         m.Rect = QRectF(QPointF(0, want.y() - size.height() / 2), size);
         marks.push_back(m);
+    }
+    // a column taller than the chart leaves out its smallest slices' marks (the
+    // legend holds their figures) rather than stack them over each other
+    for (bool right : {true, false}) {
+        auto tall = [&] {
+            double h = 0;
+            for (const Mark& m : marks)
+                if (m.Right == right)
+                    h += m.Rect.height() + kMarkGap;
+            return h > whole.height();
+        };
+        while (tall()) {
+            auto smallest = marks.end();
+            for (auto it = marks.begin(); it != marks.end(); ++it)
+                if (it->Right == right && (smallest == marks.end() || it->Percent < smallest->Percent))
+                    smallest = it;
+            delete smallest->Box;
+            marks.erase(smallest);
+        }
     }
     const double ring = radius * 1.18;
     // a mark too wide beside the pie at its height moves up or down to where
@@ -507,17 +706,27 @@ void TChart::PlacePieMarks()
                 side.push_back(&m.Rect);
         SeparateAway(side, c.y(), whole.top(), whole.bottom());
     }
+    std::vector<QRectF> placed;
     for (Mark& m : marks) {
         const double dy = m.Rect.center().y() - c.y();
         const double dx = std::fabs(dy) < ring ? std::sqrt(ring * ring - dy * dy) : 0.0;
         // a label too long for its side is shortened, so that the box stays off the pie
         const double room = m.Right ? whole.right() - (c.x() + dx + 4) : c.x() - dx - 4 - whole.left();
-        if (m.Rect.width() > room && room > 40)
+        if (m.Rect.width() > room)
             Shorten(m.Box, Label(m.Index), PercentText(m.Percent), room);
         m.Rect.setWidth(m.Box->rect().width());
         double x = m.Right ? c.x() + dx + 4 : c.x() - dx - 4 - m.Rect.width();
         x = std::clamp(x, whole.left(), std::max(whole.left(), whole.right() - m.Rect.width()));
         m.Rect.moveLeft(x);
+        // one that would still stand on the pie or on another mark is left out
+        const QPointF near(std::clamp(c.x(), m.Rect.left(), m.Rect.right()), std::clamp(c.y(), m.Rect.top(), m.Rect.bottom()));
+        const bool onPie = std::hypot(near.x() - c.x(), near.y() - c.y()) < radius + 1;
+        const bool onMark = std::any_of(placed.begin(), placed.end(), [&](const QRectF& o) { return o.intersects(m.Rect); });
+        if (onPie || onMark || m.Rect.width() > whole.width()) {
+            delete m.Box;
+            continue;
+        }
+        placed.push_back(m.Rect);
         m.Box->setPos(m.Rect.topLeft());
         const QPointF end(m.Right ? m.Rect.left() : m.Rect.right(), m.Rect.center().y());
         auto* line = new QGraphicsPathItem(LeaderAround(c, radius, m.Edge, end), FChart);
@@ -594,19 +803,32 @@ QStringList Wrapped(const QString& text, const QFontMetricsF& fm, double width)
 
 void TChart::PlaceBarMarks()
 {
-    // more room beyond the bars, up to a limit, while a mark has to be cut;
-    // the room only grows for one chart, so that a layout cannot swing back
-    while (!PlaceBarMarksOnce() && FRoom < 0.5) {
-        FMarks->Clear();
-        PlaceCategories();
+    // more room beyond the bars, up to a limit, while a mark has to be cut or
+    // finds no free spot; where more room does not help, the least room that
+    // did as well, rather than an axis stretched for nothing
+    int least = PlaceBarMarksOnce();
+    double best = FRoom;
+    while (least > 0 && FRoom < 0.5) {
         FRoom += 0.12;
         SetValueRange();
+        LayOutBars();
+        const int cut = PlaceBarMarksOnce();
+        if (cut < least)
+            least = cut, best = FRoom;
+    }
+    if (FRoom != best) {
+        FRoom = best;
+        SetValueRange();
+        LayOutBars();
+        PlaceBarMarksOnce();
     }
 }
 
-bool TChart::PlaceBarMarksOnce()
+// How much the marks had to give up: for each, how far it was shortened, or
+// more where it was left out.
+int TChart::PlaceBarMarksOnce()
 {
-    bool whole = true;
+    int cut = 0;
     const QRectF plot = FChart->plotArea();
     const QFont font = this->font();
     // each bar as drawn: from the zero line to its value, 0.6 of its category wide
@@ -621,7 +843,7 @@ bool TChart::PlaceBarMarksOnce()
         order[size_t(i)] = i;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return std::fabs(Value(a)) > std::fabs(Value(b)); });
     std::vector<QRectF> placed;
-    std::vector<QGraphicsRectItem*> boxes(static_cast<size_t>(Count()));
+    std::vector<QGraphicsRectItem*> boxes(static_cast<size_t>(Count()), nullptr);
     const double total = AbsTotal();
     for (int i : order) {
         const QRectF& own = bars[size_t(i)];
@@ -633,13 +855,13 @@ bool TChart::PlaceBarMarksOnce()
             if (j != i)
                 obstacles.push_back(bars[size_t(j)]);
         const QString percent = PercentText(total > 0 ? std::fabs(Value(i)) * 100.0 / total : 0);
-        QGraphicsRectItem* box = MarkBox(FChart, MarkText(i), font);
+        QGraphicsRectItem* box = MarkBox(FChart, i, MarkText(i), font);
         const double full = box->rect().width();
         std::optional<QRectF> spot;
         // the whole text where there is room for it, else a shorter name, else the percentage alone
         for (double part : {1.0, 0.7, 0.45, 0.0}) {
             if (part < 1.0) {
-                whole = false;
+                ++cut;
                 if (part > 0)
                     Shorten(box, Label(i), percent, full * part);
                 else
@@ -651,13 +873,14 @@ bool TChart::PlaceBarMarksOnce()
             if (spot)
                 break;
         }
-        const QSizeF size = box->rect().size();
-        const QRectF r = spot ? *spot
-                              : QRectF(QPointF(std::clamp(cx - size.width() / 2, plot.left(),
-                                                          std::max(plot.left(), plot.right() - size.width())),
-                                               std::clamp(up ? end - 4 - size.height() : end + 4, plot.top(),
-                                                          std::max(plot.top(), plot.bottom() - size.height()))),
-                                       size);
+        // a mark with no free spot is left out rather than cover a bar or
+        // another mark: the legend holds the figure
+        if (!spot) {
+            delete box;
+            ++cut;
+            continue;
+        }
+        const QRectF r = *spot;
         placed.push_back(r);
         box->setPos(r.topLeft());
         boxes[size_t(i)] = box;
@@ -671,11 +894,14 @@ bool TChart::PlaceBarMarksOnce()
             FMarks->Lines.push_back(line);
         }
     }
-    FMarks->Boxes = boxes; // in the points' order
-    return whole;
+    // in the points' order
+    for (QGraphicsRectItem* box : boxes)
+        if (box)
+            FMarks->Boxes.push_back(box);
+    return cut;
 }
 
-void TChart::PlaceCategories()
+int TChart::PlaceCategories()
 {
     const QRectF plot = FChart->plotArea();
     const QFont font = this->font();
@@ -709,13 +935,15 @@ void TChart::PlaceCategories()
         // upright, each ending under its bar; a name longer than a third of
         // the chart's height is cut (the legend holds it whole)
         const double cap = std::max(60.0, FChart->rect().height() / 3);
-        const double h = fm.height();
+        const QFont upright = NameFont(font, slot);
+        const QFontMetricsF um(upright);
+        const double h = um.height();
         for (int i = 0; i < n; ++i) {
             const double cx = plot.left() + slot * (i + 0.5);
-            const QString text = fm.elidedText(Label(i), Qt::ElideRight, cap);
-            const double w = fm.horizontalAdvance(text);
+            const QString text = um.elidedText(Label(i), Qt::ElideRight, cap);
+            const double w = um.horizontalAdvance(text);
             auto* item = new QGraphicsSimpleTextItem(text, FChart);
-            item->setFont(font);
+            item->setFont(upright);
             item->setData(0, i);
             item->setTransformOriginPoint(w, h / 2);
             item->setPos(cx - w, top - h / 2);
@@ -724,11 +952,8 @@ void TChart::PlaceCategories()
             height = std::max(height, int(std::ceil(w)));
         }
     }
-    // room under the plot for the names: the chart lays itself out again
-    if (height + 4 != FCategoryHeight) {
-        FCategoryHeight = height + 4;
-        FChart->setMargins(QMargins(8, 8, 8, 8 + FCategoryHeight));
-    }
+    // the room under the plot that the names need
+    return height + 4;
 }
 
 std::vector<QGraphicsSimpleTextItem*> TChart::CategoryLabels() const { return FMarks->Categories; }
@@ -785,25 +1010,62 @@ QSize TChartLegend::sizeHint() const
     return QSize(kLegendPad * 4 + kSwatch + label + value + 16, 100);
 }
 
+// The rows' font and height: the widget's font where the box holds every row,
+// else tighter rows and a smaller font down to one still readable.
+TChartLegend::Fit TChartLegend::RowsFit() const
+{
+    QFont f = font();
+    const int room = height() - 16 - 2 * kLegendPad;
+    const int rows = int(FRows.size());
+    const int base = QFontInfo(f).pixelSize();
+    if (rows * (QFontMetrics(f).height() + 3) <= room)
+        return {f, QFontMetrics(f).height() + 3};
+    for (int px = base; px > std::min(base, kLeastPixels); --px) {
+        f.setPixelSize(px);
+        if (rows * (QFontMetrics(f).height() + 1) <= room)
+            return {f, QFontMetrics(f).height() + 1};
+    }
+    f.setPixelSize(std::min(base, kLeastPixels));
+    return {f, QFontMetrics(f).height() + 1};
+}
+
+QFont TChartLegend::RowFont() const { return RowsFit().Font; }
+
+int TChartLegend::MinimumWidth() const
+{
+    const QFontMetrics fm(font());
+    int value = 0;
+    for (const Row& r : FRows)
+        value = std::max(value, fm.horizontalAdvance(r.Value));
+    return kLegendPad * 4 + kSwatch + value + 16;
+}
+
 QRect TChartLegend::Box() const
 {
-    const int rowHeight = QFontMetrics(font()).height() + 3;
-    const int h = std::min(height() - 16, int(FRows.size()) * rowHeight + 2 * kLegendPad);
+    const int h = std::min(height() - 16, int(FRows.size()) * RowsFit().RowHeight + 2 * kLegendPad);
     return QRect(4, (height() - h) / 2, width() - 12, h);
 }
 
 QRect TChartLegend::RowRect(int i) const
 {
-    const int rowHeight = QFontMetrics(font()).height() + 3;
+    const int rowHeight = RowsFit().RowHeight;
     const QRect box = Box();
     return QRect(box.left() + kLegendPad, box.top() + kLegendPad + i * rowHeight, box.width() - 2 * kLegendPad, rowHeight);
+}
+
+int TChartLegend::ShownRows() const
+{
+    const int rows = int(FRows.size());
+    const int fit = std::max(0, (Box().height() - 2 * kLegendPad) / RowsFit().RowHeight);
+    // the last row that fits says that more follow
+    return fit >= rows ? rows : std::max(0, fit - 1);
 }
 
 int TChartLegend::ValueRight() const { return Box().right() - kLegendPad; }
 
 int TChartLegend::ValueWidth() const
 {
-    const QFontMetrics fm(font());
+    const QFontMetrics fm(RowFont());
     int width = 0;
     for (const Row& r : FRows)
         width = std::max(width, fm.horizontalAdvance(r.Value));
@@ -814,7 +1076,7 @@ QString TChartLegend::DrawnLabel(int i) const
 {
     const QRect row = RowRect(i);
     const int width = row.width() - ValueWidth() - kSwatch - 2 * kLegendPad;
-    return QFontMetrics(font()).elidedText(FRows[size_t(i)].Label, Qt::ElideRight, width);
+    return QFontMetrics(RowFont()).elidedText(FRows[size_t(i)].Label, Qt::ElideRight, width);
 }
 
 void TChartLegend::paintEvent(QPaintEvent*)
@@ -827,12 +1089,12 @@ void TChartLegend::paintEvent(QPaintEvent*)
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.setBrush(Qt::white);
         p.drawRect(box);
+        p.setFont(RowFont());
         const int valueWidth = ValueWidth();
         p.setClipRect(box.adjusted(1, 1, 0, 0));
-        for (int i = 0; i < int(FRows.size()); ++i) {
+        const int shown = ShownRows();
+        for (int i = 0; i < shown; ++i) {
             const QRect row = RowRect(i);
-            if (row.bottom() > box.bottom())
-                break;
             const Row& r = FRows[size_t(i)];
             const QRect swatch(row.left(), row.center().y() - kSwatch / 2, kSwatch, kSwatch);
             p.setPen(r.Color.darker(140));
@@ -844,6 +1106,11 @@ void TChartLegend::paintEvent(QPaintEvent*)
             const QRect labelRect(swatch.right() + kLegendPad, row.top(), valueRect.left() - swatch.right() - 2 * kLegendPad,
                                   row.height());
             p.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter, DrawnLabel(i));
+        }
+        if (shown < int(FRows.size())) {
+            p.setPen(Qt::black);
+            p.drawText(RowRect(shown).adjusted(kSwatch + kLegendPad, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("…"));
         }
     });
 }

@@ -68,6 +68,8 @@ public:
     // The automatic colours, in the order points take them.
     static const std::vector<QColor>& Palette();
 
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -80,12 +82,16 @@ private:
     };
     void ensureChart();
     void Rebuild();
-    void PlaceMarks();
+    void PlaceChildren();
+    int ChartWidthFor(const QFont& axisFont) const;
+    void LayOut();
+    void ActivateLayout();
+    void LayOutBars();
     void PlacePieMarks();
     void PlaceBarMarks();
-    bool PlaceBarMarksOnce();
+    int PlaceBarMarksOnce();
     void SetValueRange();
-    void PlaceCategories();
+    int PlaceCategories();
     double AbsTotal() const;
 
     TChartKind FKind;
@@ -97,7 +103,7 @@ private:
     QStackedBarSeries* FBars = nullptr;
     QBarCategoryAxis* FAxisX = nullptr;
     QValueAxis* FAxisY = nullptr;
-    int FCategoryHeight = 0;
+    QFont FAxisFont;
     double FRoom = 0.12; // of the amounts' span, beyond the bars
     bool FPlacing = false;
     TChartLegend* FLegend;
@@ -126,11 +132,24 @@ public:
     int ValueRight() const;
     // A row's label as drawn: whole, or cut where the box cannot hold it.
     QString DrawnLabel(int i) const;
+    // The rows drawn whole; where the box holds fewer than all, the next row
+    // shows "…" instead.
+    int ShownRows() const;
+    bool MoreRows() const { return ShownRows() < int(FRows.size()); }
+    // The rows' font: the widget's, or smaller where the box is short for them.
+    QFont RowFont() const;
+    // The width that holds the swatches and every value whole.
+    int MinimumWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Fit {
+        QFont Font;
+        int RowHeight;
+    };
+    Fit RowsFit() const;
     QRect Box() const;
     int ValueWidth() const;
     std::vector<Row> FRows;

@@ -12,6 +12,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QCheckBox>
+#include <QValueAxis>
 #include <QLabel>
 #include <QTest>
 #include <set>
@@ -191,15 +192,71 @@ std::vector<std::vector<QRectF>> Barras(TChart* c)
     return out;
 }
 
-// The texts of the marks as drawn.
+// The marks as drawn: each box's point, its text and where it stands in the view.
+struct Marca {
+    int punto;
+    QString texto;
+    QRectF caja;
+};
+
+std::vector<Marca> MarcasVistas(TChart* c)
+{
+    std::vector<Marca> out;
+    for (QGraphicsItem* item : c->View()->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            if (auto* caja = dynamic_cast<QGraphicsRectItem*>(t->parentItem()); caja && t->isVisible())
+                out.push_back({caja->data(0).toInt(), t->text(), c->View()->mapFromScene(caja->sceneBoundingRect()).boundingRect()});
+    return out;
+}
+
 QStringList TextosMarcas(TChart* c)
 {
     QStringList out;
-    for (QGraphicsItem* item : c->View()->scene()->items())
-        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
-            if (t->isVisible() && dynamic_cast<QGraphicsRectItem*>(t->parentItem()))
-                out << t->text();
+    for (const Marca& m : MarcasVistas(c))
+        out << m.texto;
     return out;
+}
+
+// Every mark shown reads its point's percentage whole, after its label whole,
+// after the start of its label and "…", or alone.
+void CadaMarcaConSuPorcentaje(TChart* c)
+{
+    for (const auto& [i, texto, caja] : MarcasVistas(c)) {
+        ASSERT_TRUE(i >= 0 && i < c->Count()) << i;
+        const QString entero = c->MarkText(i);
+        const QString porcentaje = entero.section(' ', -2);
+        if (texto == entero || texto == porcentaje)
+            continue;
+        const QString nombre = texto.chopped(porcentaje.size() + 1);
+        EXPECT_TRUE(texto.endsWith(' ' + porcentaje) && nombre.endsWith(QString::fromUtf8("…"))
+                    && c->Label(i).startsWith(nombre.chopped(1)))
+            << "mark of point " << i << " reads \"" << texto.toStdString() << "\" for " << entero.toStdString();
+    }
+}
+
+// Off the pie: with the marks' boxes taken away, no pixel where a box stood
+// has a slice's colour.
+void MarcasFueraDelPastel(TChart* c)
+{
+    std::vector<QGraphicsItem*> cajas;
+    for (QGraphicsItem* item : c->View()->scene()->items())
+        if (dynamic_cast<QGraphicsSimpleTextItem*>(item) && dynamic_cast<QGraphicsRectItem*>(item->parentItem()))
+            cajas.push_back(item->parentItem());
+    for (QGraphicsItem* caja : cajas)
+        caja->setVisible(false);
+    const QImage img = c->View()->grab().toImage();
+    for (QGraphicsItem* caja : cajas)
+        caja->setVisible(true);
+    for (const Marca& m : MarcasVistas(c))
+        for (int y = int(m.caja.top()) + 1; y < int(m.caja.bottom()); ++y)
+            for (int x = int(m.caja.left()) + 1; x < int(m.caja.right()); ++x)
+                for (int i = 0; i < c->Count(); ++i) {
+                    // (a grey slice reads like the marks' grey lines where the boxes stood)
+                    if (c->PointColor(i).saturation() > 0) {
+                        ASSERT_NE(QColor(img.pixel(x, y)), c->PointColor(i))
+                            << "the mark of point " << m.punto << " over slice " << i << " at " << x << "," << y;
+                    }
+                }
 }
 
 struct Barritas {
@@ -221,6 +278,7 @@ TEST_F(Grafico, BarMarksStayOffOtherBarsInsideThePlotAndEveryNameIsReadable)
         casos[2].puntos.push_back({kDieciseis[i], nullptr});
     FrmGraficoBarras->resize(664, 537);
     FrmGraficoBarras->Chart1->SetMarksVisible(true);
+    int cortadas = 0;
     for (const Barritas& caso : casos) {
         SCOPED_TRACE(caso.caso);
         TChart* c = FrmGraficoBarras->Chart1;
@@ -251,12 +309,10 @@ TEST_F(Grafico, BarMarksStayOffOtherBarsInsideThePlotAndEveryNameIsReadable)
             }
         }
         // a mark cut for want of room keeps its percentage
-        const QStringList vistas = TextosMarcas(c);
-        ASSERT_EQ(vistas.size(), n);
-        for (int i = 0; i < n; ++i) {
-            const QString porcentaje = c->MarkText(i).section(' ', -2);
-            EXPECT_EQ(vistas.filter(porcentaje).size(), vistas.filter(c->MarkText(i)).size() + vistas.filter(QString::fromUtf8("… ") + porcentaje).size() + (vistas.contains(porcentaje) ? 1 : 0)) << porcentaje.toStdString();
-        }
+        ASSERT_EQ(TextosMarcas(c).size(), n);
+        CadaMarcaConSuPorcentaje(c);
+        for (const Marca& m : MarcasVistas(c))
+            cortadas += m.texto != c->MarkText(m.punto);
         // every name under the plot, whole, apart from the others and inside the view
         const auto nombres = c->CategoryLabels();
         QStringList leidos(n);
@@ -290,6 +346,7 @@ TEST_F(Grafico, BarMarksStayOffOtherBarsInsideThePlotAndEveryNameIsReadable)
         }
         FrmGraficoBarras->hide();
     }
+    EXPECT_GT(cortadas, 0) << "no mark had to be cut: the check of their percentages read nothing";
 }
 
 // A mark moved along the circle keeps a line that can be followed to its
@@ -354,14 +411,233 @@ TEST_F(Grafico, PieMarksAreWholeWhereThereIsRoom)
     EXPECT_EQ(vistas.join('|').toStdString(), esperadas.join('|').toStdString());
     const std::vector<QRectF> marcas = c->MarkRects();
     ASSERT_EQ(marcas.size(), 3u);
-    // off the pie: no mark holds a pixel of a slice's colour
-    const QImage img = c->View()->grab().toImage();
-    for (const QRectF& m : marcas) {
+    for (const QRectF& m : marcas)
         EXPECT_TRUE(QRectF(c->View()->rect()).contains(m));
-        for (int y = int(m.top()) + 1; y < int(m.bottom()); ++y)
-            for (int x = int(m.left()) + 1; x < int(m.right()); ++x)
-                for (int i = 0; i < 3; ++i)
-                    ASSERT_NE(QColor(img.pixel(x, y)), c->PointColor(i)) << x << "," << y;
+    MarcasFueraDelPastel(c);
+    FrmGrafico->hide();
+}
+
+namespace {
+
+// What a bar chart's scene shows at one size, to compare with the same chart
+// laid out at that size first.
+struct Disposicion {
+    QRectF plot;
+    double desde = 0, hasta = 0;
+    std::vector<QRectF> marcas;
+    QStringList nombres;
+};
+
+// The axis's figures as drawn.
+QStringList CifrasDelEje(TChart* c)
+{
+    QStringList out;
+    for (QGraphicsItem* item : c->View()->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible() && !t->toPlainText().isEmpty())
+            out << t->toPlainText();
+    return out;
+}
+
+// Checks what a user would call wrong in the bar chart as laid out now, and
+// returns its layout.
+Disposicion RevisarBarras(TChart* c)
+{
+    Disposicion d;
+    QChartView* vista = c->View();
+    QChart* grafico = vista->chart();
+    const QRectF ventana(vista->rect());
+    EXPECT_LE(grafico->size().width(), ventana.width() + 0.5);
+    EXPECT_LE(grafico->size().height(), ventana.height() + 0.5);
+    d.plot = vista->mapFromScene(grafico->mapToScene(grafico->plotArea())).boundingRect();
+    EXPECT_TRUE(ventana.contains(d.plot)) << "plot " << d.plot.width() << "x" << d.plot.height() << " in a view of "
+                                          << ventana.width() << "x" << ventana.height();
+    EXPECT_GT(d.plot.height(), 40);
+    const auto* eje = qobject_cast<QValueAxis*>(grafico->axes(Qt::Vertical).value(0));
+    d.desde = eje->min(), d.hasta = eje->max();
+    // every bar, inside the plot, the zero line with them
+    const int n = c->Count();
+    const auto barras = Barras(c);
+    for (int i = 0; i < n; ++i) {
+        EXPECT_FALSE(barras[size_t(i)].empty()) << "bar " << i << " not drawn";
+        for (const QRectF& b : barras[size_t(i)]) {
+            EXPECT_GE(b.width(), 2) << "bar " << i;
+            EXPECT_TRUE(d.plot.adjusted(-1, -1, 1, 1).contains(b)) << "bar " << i;
+        }
+    }
+    // every axis figure whole
+    const QStringList cifras = CifrasDelEje(c);
+    EXPECT_GE(cifras.size(), 3);
+    for (const QString& cifra : cifras) {
+        bool esNumero = false;
+        QLocale().toDouble(cifra, &esNumero);
+        EXPECT_TRUE(esNumero) << "axis figure \"" << cifra.toStdString() << "\"";
+    }
+    // every name, under the plot inside the view, apart from the others
+    d.nombres = QStringList(n);
+    for (QGraphicsSimpleTextItem* t : c->CategoryLabels()) {
+        const int i = t->data(0).toInt();
+        d.nombres[i] += (d.nombres[i].isEmpty() ? "" : " ") + t->text();
+        const QRectF r = vista->mapFromScene(t->sceneBoundingRect()).boundingRect();
+        EXPECT_GE(r.top(), d.plot.bottom()) << t->text().toStdString();
+        EXPECT_TRUE(ventana.contains(r)) << t->text().toStdString();
+        for (QGraphicsSimpleTextItem* otro : c->CategoryLabels())
+            if (otro->data(0).toInt() != i) {
+                EXPECT_FALSE(t->collidesWithItem(otro)) << t->text().toStdString() << " / " << otro->text().toStdString();
+            }
+    }
+    for (int i = 0; i < n; ++i)
+        EXPECT_FALSE(d.nombres[i].isEmpty()) << "bar " << i << " has no name";
+    // the marks shown apart, in the plot, off the other bars, with their percentages
+    d.marcas = c->MarkRects();
+    QString cuales;
+    EXPECT_TRUE(Separadas(d.marcas, &cuales)) << cuales.toStdString();
+    for (const Marca& m : MarcasVistas(c)) {
+        EXPECT_TRUE(d.plot.adjusted(-1, -1, 1, 1).contains(m.caja)) << "mark " << m.punto;
+        for (int j = 0; j < n; ++j)
+            for (const QRectF& b : barras[size_t(j)])
+                if (j != m.punto) {
+                    EXPECT_FALSE(m.caja.intersects(b.adjusted(1, 1, -1, -1))) << "mark " << m.punto << " over bar " << j;
+                }
+    }
+    CadaMarcaConSuPorcentaje(c);
+    return d;
+}
+
+// Every legend row drawn inside the legend, its colour and its value whole, or
+// "…" in the place of the first row left out.
+void RevisarLeyenda(TChart* c)
+{
+    TChartLegend* leyenda = c->Legend();
+    const auto& filas = leyenda->Rows();
+    const int n = int(filas.size());
+    const QRect adentro = leyenda->rect();
+    const QImage img = leyenda->grab().toImage();
+    const QFontMetrics fm(leyenda->RowFont());
+    int vistas = 0;
+    for (; vistas < n; ++vistas) {
+        const QRect fila = leyenda->RowRect(vistas);
+        const QPoint muestra(fila.left() + 5, fila.center().y());
+        if (!adentro.contains(fila) || QColor(img.pixel(muestra)) != filas[size_t(vistas)].Color)
+            break;
+        const QString valor = filas[size_t(vistas)].Value;
+        EXPECT_GE(fila.width(), 10 + 6 + fm.horizontalAdvance(valor)) << valor.toStdString();
+    }
+    if (vistas == n)
+        return;
+    const QRect signo = leyenda->RowRect(vistas);
+    ASSERT_TRUE(adentro.contains(signo)) << vistas << " of " << n << " legend rows and no room for a sign of the others";
+    int oscuros = 0;
+    for (int y = signo.top(); y <= signo.bottom(); ++y)
+        for (int x = signo.left(); x <= signo.right(); ++x)
+            oscuros += qGray(img.pixel(x, y)) < 100;
+    EXPECT_GT(oscuros, 2) << vistas << " of " << n << " legend rows and no sign of the others";
+}
+
+void Tamano(QWidget* w, QSize s)
+{
+    w->resize(s);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// The same chart, large, then small down to the window's minimum, then at its
+// default size again: at every size laid out as a new chart is there.
+TEST_F(Grafico, TheSameChartIsLaidOutAfreshAtEverySize)
+{
+    struct Caso {
+        const char* caso;
+        std::vector<std::pair<double, QString>> puntos;
+    };
+    // the sixteen on an axis to -20,000,000 at the default size, to -30,000,000
+    // where a small window leaves their marks less room
+    std::vector<Caso> casos = {{"sixteen bars", {}}, {"one bar", {{21.84e9, "Concepto 1 de la cuenta"}}}};
+    for (int i = 0; i < 16; ++i)
+        casos[0].puntos.push_back({kDieciseis[i] * -2900, QString("Concepto %1 de la cuenta").arg(i + 1)});
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        TChart* c = FrmGraficoBarras->Chart1;
+        auto llenar = [&](TChart* t) {
+            t->Clear();
+            for (const auto& [valor, nombre] : caso.puntos)
+                t->Add(valor, nombre);
+        };
+        llenar(c);
+        c->SetMarksVisible(true);
+        const QSize inicial(664, 537);
+        FrmGraficoBarras->show();
+        Tamano(FrmGraficoBarras, inicial);
+        const QSize minimo = FrmGraficoBarras->minimumSizeHint();
+        EXPECT_LE(minimo.width(), 420);
+        EXPECT_LE(minimo.height(), 300);
+        for (QSize s : {inicial, QSize(1260, 980), QSize(500, 400), QSize(420, 360), QSize(420, 330), QSize(420, 300), minimo,
+                        inicial}) {
+            SCOPED_TRACE(QString("%1x%2").arg(s.width()).arg(s.height()).toStdString());
+            Tamano(FrmGraficoBarras, s);
+            EXPECT_EQ(FrmGraficoBarras->size(), s);
+            // the chart and its view above the boxes at the bottom
+            const QRect grafico(c->mapTo(FrmGraficoBarras, QPoint(0, 0)), c->size());
+            EXPECT_TRUE(QRect(QPoint(0, 0), s).contains(grafico));
+            EXPECT_LE(grafico.bottom(), FrmGraficoBarras->JvXPCheckbox1->mapTo(FrmGraficoBarras, QPoint(0, 0)).y());
+            EXPECT_TRUE(c->rect().contains(c->View()->geometry()))
+                << "view " << c->View()->width() << "x" << c->View()->height() << " in " << c->width() << "x" << c->height();
+            const Disposicion d = RevisarBarras(c);
+            RevisarLeyenda(c);
+            // as a chart made at this size
+            TChart nuevo(TChartKind::Bar);
+            nuevo.setFont(c->font());
+            llenar(&nuevo);
+            nuevo.resize(c->size());
+            nuevo.show();
+            QCoreApplication::processEvents();
+            const Disposicion n = RevisarBarras(&nuevo);
+            EXPECT_EQ(d.plot, n.plot);
+            EXPECT_EQ(d.desde, n.desde);
+            EXPECT_EQ(d.hasta, n.hasta);
+            EXPECT_EQ(d.nombres, n.nombres);
+            EXPECT_EQ(d.marcas.size(), n.marcas.size());
+            for (size_t k = 0; k < d.marcas.size() && k < n.marcas.size(); ++k)
+                EXPECT_EQ(d.marcas[k], n.marcas[k]) << "mark " << k;
+        }
+        FrmGraficoBarras->hide();
+    }
+}
+
+// A pie in a small window: every legend row or the sign of more, and the marks
+// shown beside the pie, apart, inside the view, each with its percentage.
+TEST_F(Grafico, APieInASmallWindowKeepsItsMarksOffThePie)
+{
+    TChart* c = FrmGrafico->Chart1;
+    c->SetMarksVisible(true);
+    FrmGrafico->show();
+    for (int n : {2, 3, 16}) {
+        SCOPED_TRACE(n);
+        c->Clear();
+        if (n == 2) {
+            c->Add(6200, "Comisiones");
+            c->Add(3800, "Gastos de explotación");
+        } else {
+            Llenar(c, n);
+        }
+        for (QSize s : {QSize(1260, 980), QSize(420, 330), FrmGrafico->minimumSizeHint(), QSize(667, 537)}) {
+            SCOPED_TRACE(QString("%1x%2").arg(s.width()).arg(s.height()).toStdString());
+            Tamano(FrmGrafico, s);
+            RevisarLeyenda(c);
+            const auto marcas = MarcasVistas(c);
+            if (n < 16) {
+                EXPECT_EQ(int(marcas.size()), n);
+            }
+            CadaMarcaConSuPorcentaje(c);
+            std::vector<QRectF> cajas;
+            for (const Marca& m : marcas)
+                cajas.push_back(m.caja);
+            QString cuales;
+            EXPECT_TRUE(Separadas(cajas, &cuales)) << cuales.toStdString();
+            for (const QRectF& m : cajas)
+                EXPECT_TRUE(QRectF(c->View()->rect()).contains(m)) << m.x() << "," << m.y();
+            MarcasFueraDelPastel(c);
+        }
     }
     FrmGrafico->hide();
 }
