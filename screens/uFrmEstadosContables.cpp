@@ -161,4 +161,4 @@ void TFrmEstadosContables::Grficodebarras1Click()
     FrmGraficoBarras->MostrarConcepto(caption, NombreCompaniaActiva(), JvGradient, nodo, ValorConcepto);
 }
 
-void TFrmEstadosContables::SpeedButton2Click() { Anfitrion().ImprimirReporte(FEsBalance ? 7 : 10); }
+void TFrmEstadosContables::SpeedButton2Click() { Anfitrion().ImprimirReporte({FEsBalance ? 7 : 10, this}); }
