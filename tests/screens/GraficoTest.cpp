@@ -92,7 +92,7 @@ TEST_F(Grafico, TheCompanyNameIsTheChosenNameWhateverItHoldsOfTheCaption)
     const QString nombre = QString::fromUtf8("Veqtor - Compañía activa Seguros");
     datos.main->AsignarCompania(7, 1, nombre);
     EXPECT_EQ(datos.main->windowTitle(), QString::fromUtf8("Veq - Compañía activa ") + nombre);
-    EXPECT_EQ(NombreCompaniaActiva(), nombre);
+    EXPECT_EQ(NombreCompaniaActiva().toStdString(), nombre.toStdString());
     datos.main->ReiniciarCompania();
     EXPECT_EQ(datos.main->windowTitle(), "Veq");
     EXPECT_EQ(NombreCompaniaActiva(), "");
