@@ -124,17 +124,8 @@ int Lugar(const std::vector<xcb_window_t>& pila, xcb_window_t w)
     return i == pila.end() ? -1 : int(i - pila.begin());
 }
 
-bool Esperar(const std::function<bool()>& listo, int ms = 10000)
-{
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!listo()) {
-        if (reloj.elapsed() > ms)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
+// Events handled until `listo` holds.
+bool Esperar(const std::function<bool()>& listo, int ms = 10000) { return QTest::qWaitFor(listo, ms); }
 
 // Input from the X server, as the user gives it.
 void Xdotool(const QStringList& argumentos) { ASSERT_EQ(QProcess::execute("xdotool", argumentos), 0) << argumentos.join(' ').toStdString(); }
@@ -147,11 +138,22 @@ void ClicReal(QWidget* w, QPoint p = QPoint(-1, -1))
     Xdotool({"mousemove", "--sync", QString::number(g.x()), QString::number(g.y()), "click", "1"});
 }
 
-// Shown by the manager, on top of its stack and holding the keyboard.
+// Where the server has the window: Qt knows it once the manager's move has
+// reached it, and only then do clicks land where they are aimed.
+bool EnSuSitio(QWidget* w)
+{
+    xcb_translate_coordinates_reply_t* r =
+        xcb_translate_coordinates_reply(X(), xcb_translate_coordinates(X(), Id(w), Raiz(), 0, 0), nullptr);
+    const bool enSitio = r && QPoint(r->dst_x, r->dst_y) == w->mapToGlobal(QPoint(0, 0));
+    free(r);
+    return enSitio;
+}
+
+// Shown by the manager, on top of its stack, holding the keyboard and in its place.
 bool AlFrente(QWidget* w)
 {
     const std::vector<xcb_window_t> pila = Pila();
-    return !pila.empty() && pila.back() == Id(w) && Activa() == Id(w) && Foco() == Id(w);
+    return !pila.empty() && pila.back() == Id(w) && Activa() == Id(w) && Foco() == Id(w) && EnSuSitio(w);
 }
 
 // The window `w` stands above `debajo` in the manager's stack and has the
@@ -228,15 +230,15 @@ protected:
         QTest::qWait(100);
 
         ClicReal(pantalla->SpeedButton);
-        ASSERT_TRUE(Esperar([] { return !TFrmDatosRamos::Copias().empty(); }));
+        ASSERT_TRUE(Esperar([] { return !TFrmDatosRamos::Copias().empty(); })) << "no copy";
         copia = TFrmDatosRamos::Copias()[0];
         ASSERT_TRUE(Esperar([&] { return AlFrente(copia); })) << "the copy did not come up";
         // a line chosen in the copy, by a click on its button
         ClicReal(copia->JvOutlookBar1, copia->JvOutlookBar1->ButtonRect(0).center());
-        ASSERT_TRUE(Esperar([&] { return copia->tvConcetos->topLevelItemCount() == 1; }));
+        ASSERT_TRUE(Esperar([&] { return copia->tvConcetos->topLevelItemCount() == 1; })) << "no line chosen";
         // the main window clicked: the copy stays above it all the same
         ClicReal(datos.main->JvgWizardHeader);
-        ASSERT_TRUE(Esperar([&] { return Activa() == Id(datos.main.get()); }));
+        ASSERT_TRUE(Esperar([&] { return Activa() == Id(datos.main.get()); })) << "the main window clicked is not active";
         QTest::qWait(100);
         ASSERT_GT(Lugar(Pila(), Id(copia)), Lugar(Pila(), Id(datos.main.get())));
     }
@@ -290,7 +292,7 @@ TEST_F(EncimaDeLaCopia, AMessageAndAChartWindowComeAboveTheCopyAndTakeTheKeyboar
 TEST_F(EncimaDeLaCopia, TheHelpBalloonShowsAboveTheCopyAndLeavesItTheKeyboard)
 {
     ClicReal(copia);
-    ASSERT_TRUE(Esperar([&] { return AlFrente(copia); }));
+    ASSERT_TRUE(Esperar([&] { return AlFrente(copia); })) << "the copy clicked is not in front";
     ClicReal(copia->IconoAyuda());
     veq::TBalloon* globo = nullptr;
     ASSERT_TRUE(Esperar([&] {
@@ -298,7 +300,7 @@ TEST_F(EncimaDeLaCopia, TheHelpBalloonShowsAboveTheCopyAndLeavesItTheKeyboard)
             if (auto* b = qobject_cast<veq::TBalloon*>(w); b && b->isVisible())
                 globo = b;
         return globo != nullptr;
-    }));
+    })) << "no balloon";
     QTest::qWait(200);
     // a window of the root of its own, above the copy's frame
     const std::vector<xcb_window_t> raiz = Hijos(Raiz());
@@ -308,5 +310,5 @@ TEST_F(EncimaDeLaCopia, TheHelpBalloonShowsAboveTheCopyAndLeavesItTheKeyboard)
     // a click on it closes it
     QPointer<veq::TBalloon> vigilado(globo);
     ClicReal(globo, globo->TitleLabel()->geometry().center());
-    EXPECT_TRUE(Esperar([&] { return vigilado.isNull() || !vigilado->isVisible(); }));
+    EXPECT_TRUE(Esperar([&] { return vigilado.isNull() || !vigilado->isVisible(); })) << "the balloon clicked stays";
 }
