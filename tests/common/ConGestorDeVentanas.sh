@@ -53,6 +53,12 @@ export DISPLAY=":$numero"
 HOME="$carpeta" XDG_CONFIG_HOME="$carpeta" openbox --sm-disable >"$carpeta/openbox.log" 2>&1 &
 gestor=$!
 
+# Under AddressSanitizer: the keyboard library of Qt's X platform (xkbcommon)
+# duplicates names with strndup from reply buffers that hold no terminating
+# zero, which strndup allows; strict string checks read on to a zero anyway.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 QT_QPA_PLATFORM=xcb "$@"
 estado=$?
 if [ "$estado" -ne 0 ] && ! kill -0 "$gestor" 2>/dev/null; then
