@@ -26,7 +26,8 @@ struct TPedidoReporte {
     {
     }
 
-    // The template: "Reportes/" + the last two digits of Numero + 100 + ".rep".
+    // The template: "Reportes/", the last two digits of Numero + 100 (so "07"
+    // for 7), ".rep".
     int32_t Numero = 0;
     // The screen asking: the preview and its dialogs open over its window.
     QWidget* Desde = nullptr;

@@ -271,7 +271,4 @@ void TFrmDatosRamos::SpeedButtonClick()
     copia->AjustarColumnas();
 }
 
-void TFrmDatosRamos::SpeedButton2Click()
-{
-    Anfitrion().ImprimirReporte({8, this, {FCiaId, FRamoId}});
-}
+void TFrmDatosRamos::SpeedButton2Click() { Anfitrion().ImprimirReporte({8, this, {FCiaId, FRamoId}}); }

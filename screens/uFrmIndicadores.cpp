@@ -154,7 +154,4 @@ void TFrmIndicadores::MostrarIndicador(int32_t Id)
             fila->setText(1, veq::FormatNumber(valores->Fields(k).AsFloat(), QStringLiteral("#,##0.00")));
 }
 
-void TFrmIndicadores::SpeedButton2Click()
-{
-    Anfitrion().ImprimirReporte({9, this, {FCiaId, FIndicadorId}});
-}
+void TFrmIndicadores::SpeedButton2Click() { Anfitrion().ImprimirReporte({9, this, {FCiaId, FIndicadorId}}); }

@@ -248,6 +248,11 @@ TEST_F(DatosRamos, ADetachedCopyIsAWindowOfItsOwnThatWorksAsTheScreen)
         ASSERT_NE(w->windowHandle(), nullptr);
         EXPECT_EQ(w->windowHandle()->transientParent(), copia->windowHandle());
     }));
+    // the same chart window opened from the screen again: over the screen now
+    pantalla->tvConcetos->setCurrentItem(pantalla->tvConcetos->topLevelItem(0));
+    EXPECT_TRUE(EnVentanaModal([&] { pantalla->Graficar1->trigger(); }, [&](QWidget* w) {
+        EXPECT_EQ(w->windowHandle()->transientParent(), pantalla->windowHandle());
+    }));
     QTest::mouseClick(copia->SpeedButton, Qt::LeftButton);
     ASSERT_EQ(TFrmDatosRamos::Copias().size(), 2u);
     EXPECT_EQ(Botones(TFrmDatosRamos::Copias()[1]), Botones(pantalla.get()));
