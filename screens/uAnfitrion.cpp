@@ -9,13 +9,12 @@ namespace {
 class TSinAnfitrion : public TAnfitrion {
 public:
     void ObtenerAyuda(int32_t, QString& texto) override { texto.clear(); }
-    void ImprimirReporte(int32_t) override
+    void ImprimirReporte(const TPedidoReporte&) override
     {
         throw veq::EReportError(QStringLiteral("No hay conexión con la base de datos para el informe"));
     }
-    veq::TVCLReport* Reporte() override { return nullptr; }
     veq::TJvNavPaneStyleManager* EstiloPanel() override { return nullptr; }
-    QString CaptionSinTituloBase() const override { return QString(); }
+    QString NombreCompania() const override { return QString(); }
     veq::TSQLConnection* Conexion() override { return nullptr; }
 };
 
@@ -37,4 +36,9 @@ veq::TSQLConnection& Conexion()
     if (!conexion)
         throw veq::EDatabaseError(QStringLiteral("No hay conexión con la base de datos"));
     return *conexion;
+}
+
+QString TituloCompania(const QString& nombre)
+{
+    return nombre.isEmpty() ? QString() : QStringLiteral(" - Compañía activa ") + nombre;
 }

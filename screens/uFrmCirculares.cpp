@@ -238,4 +238,4 @@ bool TFrmCirculares::eventFilter(QObject* watched, QEvent* event)
     return TFrmMarco::eventFilter(watched, event);
 }
 
-void TFrmCirculares::SpeedButton2Click() { Anfitrion().ImprimirReporte(4); }
+void TFrmCirculares::SpeedButton2Click() { Anfitrion().ImprimirReporte({4, this}); }

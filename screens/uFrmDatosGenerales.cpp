@@ -167,4 +167,4 @@ void TFrmDatosGenerales::MostrarDatos(int32_t CiaId)
     Show();
 }
 
-void TFrmDatosGenerales::SpeedButton2Click() { Anfitrion().ImprimirReporte(6); }
+void TFrmDatosGenerales::SpeedButton2Click() { Anfitrion().ImprimirReporte({6, this}); }

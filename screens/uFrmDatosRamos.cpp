@@ -10,7 +10,6 @@
 #include "platform/ui/TreeView.h"
 #include "screens/uFrmGrafico.h"
 #include "screens/uFrmGraficoBarras.h"
-#include "screens/uReporteDirecto.h"
 #include "screens/uVentanaGrafico.h"
 #include "screens/uAnfitrion.h"
 
@@ -118,12 +117,12 @@ void TFrmDatosRamos::LiberarCopias()
 void TFrmDatosRamos::MostrarDatos(int32_t CiaId)
 {
     FCiaId = CiaId;
-    FCompania = CaptionSinTituloBase();
+    FCompania = Anfitrion().NombreCompania();
     std::unique_ptr<veq::TSQLResultSet> ramos =
         Conexion().Execute(QStringLiteral("select ramo, nombre from framos order by ramo"));
     if (ramos->Eof()) {
         veq::MessageDlg(QStringLiteral("No hay información de los ramos para la aplicación"), veq::TMsgDlgType::mtError,
-                        veq::mbOK);
+                        veq::mbOK, this);
         Close();
         return;
     }
@@ -185,7 +184,7 @@ void TFrmDatosRamos::Grficodebarras1Click() { Graficar(FrmGraficoBarras); }
 void TFrmDatosRamos::Graficar(TFrmVentanaGrafico* ventana)
 {
     // the same caption for the pie and the bars
-    GraficarSeleccionado(ventana, QStringLiteral("RAMOS - ") + FRamo + QStringLiteral(" - ("), NombreCompania(FCompania));
+    GraficarSeleccionado(ventana, QStringLiteral("RAMOS - ") + FRamo + QStringLiteral(" - ("), FCompania);
 }
 
 void TFrmDatosRamos::SpeedButtonClick()
@@ -196,7 +195,7 @@ void TFrmDatosRamos::SpeedButtonClick()
     copia->JvGradient->SetEndColor(JvGradient->EndColor());
     copia->FTitulo = FTitulo;
     copia->JvgLabel1->setText(JvgLabel1->text());
-    copia->setWindowTitle(copia->windowTitle() + FCompania);
+    copia->setWindowTitle(copia->windowTitle() + TituloCompania(FCompania));
     // a sizeable window of its own, above the others, centred on the desktop
     copia->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     if (QScreen* pantalla = QGuiApplication::primaryScreen())
@@ -208,4 +207,4 @@ void TFrmDatosRamos::SpeedButtonClick()
     copia->AjustarColumnas();
 }
 
-void TFrmDatosRamos::SpeedButton2Click() { EjecutarReporte(QStringLiteral("08.rep"), FCiaId, FRamoId); }
+void TFrmDatosRamos::SpeedButton2Click() { Anfitrion().ImprimirReporte({8, this, {FCiaId, FRamoId}}); }

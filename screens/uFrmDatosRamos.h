@@ -33,8 +33,8 @@ public:
     int32_t FRamoId = 0;
     QString FRamo;
     QString FTitulo; // the title it was hosted under
-    // The host's caption without its base title when the company was loaded:
-    // its charts and copies name that company, whichever is selected later.
+    // The name of the company selected when the lines were loaded: its charts
+    // and copies name that company, whichever is selected later.
     QString FCompania;
 
     void MostrarDatos(int32_t CiaId);

@@ -95,4 +95,4 @@ void TFrmEstadosContables::Grficodebarras1Click()
                          NombreCompaniaActiva());
 }
 
-void TFrmEstadosContables::SpeedButton2Click() { Anfitrion().ImprimirReporte(FEsBalance ? 7 : 10); }
+void TFrmEstadosContables::SpeedButton2Click() { Anfitrion().ImprimirReporte({FEsBalance ? 7 : 10, this}); }

@@ -5,7 +5,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/JvOutlookBar.h"
 #include "platform/ui/JvOutlookSplitter.h"
-#include "screens/uReporteDirecto.h"
 #include "screens/uAnfitrion.h"
 
 #include <QHBoxLayout>
@@ -120,7 +119,7 @@ void TFrmIndicadores::MostrarIndicador(int32_t Id)
         conexion.Execute(QStringLiteral("select TIPOINDICADOR, INDICADOR from findicadores where indicadorID = ") + grupo);
     if (nombres->Eof()) {
         veq::MessageDlg(QStringLiteral("No hay información para el indicador seleccionado"), veq::TMsgDlgType::mtError,
-                        veq::mbOK);
+                        veq::mbOK, this);
         return;
     }
     std::optional<veq::TActualizacion> actualizacion(std::in_place, lvIndicadores);
@@ -146,7 +145,7 @@ void TFrmIndicadores::MostrarIndicador(int32_t Id)
         // the list shows what its heading says while the warning is up
         actualizacion.reset();
         veq::MessageDlg(QStringLiteral("No hay información de los indicadores seleccionados para la compañía seleccionada."),
-                        veq::TMsgDlgType::mtWarning, veq::mbOK);
+                        veq::TMsgDlgType::mtWarning, veq::mbOK, this);
         Close();
         return;
     }
@@ -155,4 +154,4 @@ void TFrmIndicadores::MostrarIndicador(int32_t Id)
             fila->setText(1, veq::FormatNumber(valores->Fields(k).AsFloat(), QStringLiteral("#,##0.00")));
 }
 
-void TFrmIndicadores::SpeedButton2Click() { EjecutarReporte(QStringLiteral("09.rep"), FCiaId, FIndicadorId); }
+void TFrmIndicadores::SpeedButton2Click() { Anfitrion().ImprimirReporte({9, this, {FCiaId, FIndicadorId}}); }

@@ -13,18 +13,9 @@
 #include <QScreen>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
+#include <QWindow>
 
-QString CaptionSinTituloBase()
-{
-    return Anfitrion().CaptionSinTituloBase();
-}
-
-QString NombreCompania(const QString& captionSinTituloBase)
-{
-    return QString(captionSinTituloBase).remove(QStringLiteral(" - Compañía activa "), Qt::CaseSensitive);
-}
-
-QString NombreCompaniaActiva() { return NombreCompania(CaptionSinTituloBase()); }
+QString NombreCompaniaActiva() { return Anfitrion().NombreCompania(); }
 
 TFrmVentanaGrafico::TFrmVentanaGrafico(const QString& nombre, veq::TChartKind tipo, QSize cliente, QWidget* owner)
     : QDialog(owner)
@@ -127,11 +118,11 @@ void TFrmVentanaGrafico::MostrarConcepto(const QString& caption, const QString& 
                                          QTreeWidgetItem* nodo, const std::function<double(const QTreeWidgetItem*)>& valor)
 {
     LlenarConcepto(caption, compania, origen, nodo, valor);
-    // above a stay-on-top window it was opened from
+    // over the window it is opened from, also one that stays on top: the
+    // window manager keeps a window above the one it is transient for
+    create();
     QWidget* desde = origen ? origen->window() : nullptr;
-    const bool arriba = desde && desde->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    if (arriba != windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        setWindowFlag(Qt::WindowStaysOnTopHint, arriba);
+    windowHandle()->setTransientParent(desde && desde != this ? desde->windowHandle() : nullptr);
     if (!FCentrada) {
         if (QScreen* pantalla = QGuiApplication::primaryScreen())
             move(pantalla->availableGeometry().center() - rect().center());

@@ -47,9 +47,5 @@ private:
     bool FCentrada = false;
 };
 
-// The host's caption without any occurrence of its base title.
-QString CaptionSinTituloBase();
-// Such a caption without " - Compañía activa ": the company's name.
-QString NombreCompania(const QString& captionSinTituloBase);
-// The name of the company active in the host now.
+// The name of the company selected in the host now.
 QString NombreCompaniaActiva();

@@ -1,5 +1,6 @@
 #include "shell/uFrmMain.h"
 
+#include "platform/core/Exception.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Picture.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/TreeView.h"
 #include "screens/uManejoPunteros.h"
-#include "screens/uReporteDirecto.h"
 #include "shell/uDataModule.h"
 #include "shell/uFrmBienvenida.h"
 #include "shell/uLectorVeq.h"
@@ -278,20 +278,29 @@ void TFrmMain::ObtenerAyuda(int32_t numero, QString& texto)
     texto.replace(QStringLiteral("##"), QStringLiteral("\r\n"));
 }
 
-void TFrmMain::ImprimirReporte(int32_t numero)
+void TFrmMain::ImprimirReporte(const TPedidoReporte& pedido)
 {
     // The last two digits of numero + 100: every number from 0 to 99 gives two.
-    const QString digitos = QString::number(int64_t(numero) + 100).right(2);
-    EjecutarReporte(VCLReport, Conexion(), digitos + QStringLiteral(".rep"),
-                    numero != 4 ? std::vector<int32_t>{FCiaId} : std::vector<int32_t>{});
+    const QString digitos = QString::number(int64_t(pedido.Numero) + 100).right(2);
+    VCLReport.SetFilename(veq::ProgramSubPath(QStringLiteral("Reportes"), digitos + QStringLiteral(".rep")));
+    veq::TSQLConnection* conexion = Conexion();
+    if (!conexion)
+        throw veq::EReportError(QStringLiteral("No hay conexión con la base de datos para el informe"));
+    VCLReport.DatabaseInfo().Items(0).SQLConnection = conexion;
+    const std::vector<int32_t> parametros =
+        pedido.Parametros ? *pedido.Parametros
+                          : (pedido.Numero != 4 ? std::vector<int32_t>{FCiaId} : std::vector<int32_t>{});
+    for (size_t i = 0; i < parametros.size(); ++i)
+        VCLReport.Params().Items(int(i)).Value = parametros[i];
+    VCLReport.Execute(pedido.Desde ? pedido.Desde : this);
 }
 
-QString TFrmMain::CaptionSinTituloBase() const
+void TFrmMain::AsignarCompania(int32_t ciaId, int32_t categoria, const QString& nombre)
 {
-    QString caption = windowTitle();
-    if (!FTituloOriginal.isEmpty())
-        caption.remove(FTituloOriginal, Qt::CaseSensitive);
-    return caption;
+    setWindowTitle(FTituloOriginal + TituloCompania(nombre));
+    FCiaCategoria = categoria;
+    FCiaId = ciaId;
+    FCiaNombre = nombre;
 }
 
 veq::TSQLConnection* TFrmMain::Conexion() { return DataModuleVeq ? &DataModuleVeq->SQLConnection : nullptr; }

@@ -52,6 +52,7 @@ public:
     QString FTituloOriginal;
     int32_t FCiaId = 0;
     int32_t FCiaCategoria = 0;
+    QString FCiaNombre;
 
     veq::TVCLReport VCLReport{QStringLiteral("Reportes Veq")};
 
@@ -62,12 +63,14 @@ public:
 
     // Help text number `numero` (ini key numero + 1), "##" as line breaks.
     void ObtenerAyuda(int32_t numero, QString& texto) override;
-    // Runs template "Reportes/" + two digits of `numero` + ".rep" for the selected
-    // company (no company for report 4); errors reach the caller.
-    void ImprimirReporte(int32_t numero) override;
-    veq::TVCLReport* Reporte() override { return &VCLReport; }
+    // Runs the template in VCLReport over the data module's connection, its
+    // preview over the asking screen's window (this one when none asks).
+    void ImprimirReporte(const TPedidoReporte& pedido) override;
     veq::TJvNavPaneStyleManager* EstiloPanel() override { return JvNavPaneStyleManager; }
-    QString CaptionSinTituloBase() const override;
+    QString NombreCompania() const override { return FCiaNombre; }
+    // The company chosen in the selection screen: its id, the category it was
+    // chosen under and its name, which the caption shows after the title.
+    void AsignarCompania(int32_t ciaId, int32_t categoria, const QString& nombre);
     // The data module's connection.
     veq::TSQLConnection* Conexion() override;
 

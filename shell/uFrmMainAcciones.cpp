@@ -102,6 +102,7 @@ void TFrmMain::ReiniciarCompania()
     setWindowTitle(FTituloOriginal);
     FCiaId = -1;
     FCiaCategoria = -1;
+    FCiaNombre.clear();
 }
 
 bool TFrmMain::CompaniaValida(int32_t Categoria)

@@ -71,10 +71,7 @@ void TFrmSeleccionarCompania::CargarCompanias(int32_t Categoria)
 void TFrmSeleccionarCompania::dxButton21Click()
 {
     const int32_t ciaId = veq::StrToInt(JvDBLookupCombo->KeyValue());
-    FrmMain->setWindowTitle(FrmMain->FTituloOriginal + QStringLiteral(" - Compañía activa ")
-                            + JvDBLookupCombo->DisplayValue());
-    FrmMain->FCiaCategoria = FCategoria;
-    FrmMain->FCiaId = ciaId;
+    FrmMain->AsignarCompania(ciaId, FCategoria, JvDBLookupCombo->DisplayValue());
     Close();
 }
 

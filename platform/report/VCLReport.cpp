@@ -92,8 +92,10 @@ std::vector<TSQLConnection*> TVCLReport::Connections() const
     return connections;
 }
 
-bool TVCLReport::Execute()
+bool TVCLReport::Execute(QWidget* parent)
 {
+    if (parent)
+        parent = parent->window();
     const TReportTemplate& tmpl = Loaded();
     const TReportData data = RunReportQueries(tmpl, Connections(), ParamValues());
     const QDateTime printed = QDateTime::currentDateTime();
@@ -107,6 +109,7 @@ bool TVCLReport::Execute()
         QBuffer buffer(&run.Pdf);
         buffer.open(QIODevice::WriteOnly);
         run.PageCount = WriteReportPDF(buffer, tmpl, data, printed);
+        run.Parent = parent;
         recorder->runs.push_back(std::move(run));
         return true;
     }
@@ -114,7 +117,7 @@ bool TVCLReport::Execute()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(ReportPageLayout(tmpl));
     printer.setDocName(tmpl.Title);
-    QPrintPreviewDialog preview(&printer);
+    QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(Title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&](QPrinter* target) { RunGuarded([&] { PaintReport(*target, tmpl, data, printed); }); });

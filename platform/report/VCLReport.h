@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+class QWidget;
+
 namespace veq {
 
 class TSQLConnection;
@@ -69,8 +71,10 @@ public:
     TDatabaseInfoList& DatabaseInfo();
     TReportParamList& Params();
 
-    // Runs the queries and opens the preview (modal). Errors raise.
-    bool Execute();
+    // Runs the queries and opens the preview (modal), over `parent`'s window:
+    // the preview and the print and page set-up dialogs it opens stay above
+    // that window. Errors raise.
+    bool Execute(QWidget* parent = nullptr);
     // Runs the queries and writes the report to a PDF file, without preview; returns the page count.
     int SaveToPDF(const QString& path, const QDateTime& printed = QDateTime::currentDateTime());
 
@@ -94,6 +98,7 @@ struct TReportRun {
     std::vector<int32_t> Params;
     QByteArray Pdf;
     int PageCount = 0;
+    QWidget* Parent = nullptr; // the window the preview would have opened over
 };
 
 class ReportPreviewRecorder {

@@ -49,6 +49,17 @@ std::vector<QString> MessageRecorder::texts() const
     return out;
 }
 
+QWidget* MessageParent(QWidget* desde)
+{
+    if (desde)
+        return desde->window();
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return nullptr;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
 int ShowModalMessage(const MessageRecord& message)
 {
     if (MessageRecorder* r = currentRecorder()) {
@@ -58,7 +69,7 @@ int ShowModalMessage(const MessageRecord& message)
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return mrOk;
 
-    QMessageBox box(kindIcon(message.kind), message.title, message.text);
+    QMessageBox box(kindIcon(message.kind), message.title, message.text, QMessageBox::NoButton, message.parent);
     struct Choice { TMsgDlgBtn flag; const char* text; QMessageBox::ButtonRole role; int result; };
     static const Choice choices[] = {
         {mbYes, "&Sí", QMessageBox::YesRole, mrYes},
@@ -84,24 +95,24 @@ int ShowModalMessage(const MessageRecord& message)
     return mrCancel;
 }
 
-int MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons)
+int MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons, QWidget* desde)
 {
-    return ShowModalMessage({kindCaption(kind), text, kind, buttons});
+    return ShowModalMessage({kindCaption(kind), text, kind, buttons, MessageParent(desde)});
 }
 
-void ShowMessage(const QString& text)
+void ShowMessage(const QString& text, QWidget* desde)
 {
-    ShowModalMessage({QCoreApplication::applicationName(), text, TMsgDlgType::mtCustom, mbOK});
+    ShowModalMessage({QCoreApplication::applicationName(), text, TMsgDlgType::mtCustom, mbOK, MessageParent(desde)});
 }
 
-int MessageBox(const QString& text, const QString& caption, TMsgDlgType kind, TMsgDlgButtons buttons)
+int MessageBox(const QString& text, const QString& caption, TMsgDlgType kind, TMsgDlgButtons buttons, QWidget* desde)
 {
-    return ShowModalMessage({caption, text, kind, buttons});
+    return ShowModalMessage({caption, text, kind, buttons, MessageParent(desde)});
 }
 
-void ShowException(const QString& message)
+void ShowException(const QString& message, QWidget* desde)
 {
-    ShowModalMessage({QCoreApplication::applicationName(), message, TMsgDlgType::mtError, mbOK});
+    ShowModalMessage({QCoreApplication::applicationName(), message, TMsgDlgType::mtError, mbOK, MessageParent(desde)});
 }
 
 } // namespace veq

@@ -1,9 +1,14 @@
 #pragma once
 // Every modal message of the program passes through here, so that tests can
-// record what was said instead of blocking on a dialog.
+// record what was said instead of blocking on a dialog. A message opens over
+// the window of the widget it is said from; said from nowhere in particular,
+// over the window the user is in (the modal one, else the active one), so that
+// it never hides under a window that stays on top.
 #include <QString>
 #include <functional>
 #include <vector>
+
+class QWidget;
 
 namespace veq {
 
@@ -28,17 +33,22 @@ struct MessageRecord {
     QString text;
     TMsgDlgType kind;
     TMsgDlgButtons buttons;
+    QWidget* parent = nullptr; // the window the box opens over; none at all when null
 };
 
+// `desde`: the widget the message is said from (see above when null).
 // A message box with the kind's own caption (MessageDlg of the forms).
-int MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons);
+int MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons, QWidget* desde = nullptr);
 // A plain box with the application title as caption and an OK button.
-void ShowMessage(const QString& text);
+void ShowMessage(const QString& text, QWidget* desde = nullptr);
 // A box with an explicit caption (which may be empty).
-int MessageBox(const QString& text, const QString& caption, TMsgDlgType kind, TMsgDlgButtons buttons);
+int MessageBox(const QString& text, const QString& caption, TMsgDlgType kind, TMsgDlgButtons buttons,
+               QWidget* desde = nullptr);
 // The error dialog: error icon, OK, the application title as caption.
-void ShowException(const QString& message);
+void ShowException(const QString& message, QWidget* desde = nullptr);
 
+// The window a message said from `desde` opens over (see above).
+QWidget* MessageParent(QWidget* desde);
 // The one place every message goes through; returns the modal result.
 int ShowModalMessage(const MessageRecord& message);
 

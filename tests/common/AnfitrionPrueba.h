@@ -1,7 +1,7 @@
 #pragma once
 // The host of screens built without the main window: the connection of the
-// data module a test made (DataModuleVeq); no help texts, style, company or
-// report component. The report numbers asked for are kept.
+// data module a test made (DataModuleVeq); no help texts, style or company.
+// The reports asked for are kept, not run.
 #include "screens/uAnfitrion.h"
 #include "shell/uDataModule.h"
 
@@ -19,11 +19,10 @@ public:
     TAnfitrionPrueba& operator=(const TAnfitrionPrueba&) = delete;
 
     void ObtenerAyuda(int32_t, QString& texto) override { texto.clear(); }
-    void ImprimirReporte(int32_t numero) override { Reportes.push_back(numero); }
-    veq::TVCLReport* Reporte() override { return nullptr; }
+    void ImprimirReporte(const TPedidoReporte& pedido) override { Reportes.push_back(pedido); }
     veq::TJvNavPaneStyleManager* EstiloPanel() override { return nullptr; }
-    QString CaptionSinTituloBase() const override { return QString(); }
+    QString NombreCompania() const override { return QString(); }
     veq::TSQLConnection* Conexion() override { return DataModuleVeq ? &DataModuleVeq->SQLConnection : nullptr; }
 
-    std::vector<int32_t> Reportes;
+    std::vector<TPedidoReporte> Reportes;
 };

@@ -46,7 +46,7 @@ protected:
     TReportRun Print(int numero)
     {
         ReportPreviewRecorder recorder;
-        main->ImprimirReporte(numero);
+        main->ImprimirReporte({numero, main.get()});
         EXPECT_EQ(recorder.runs.size(), 1u);
         return recorder.runs.empty() ? TReportRun() : recorder.runs[0];
     }
@@ -124,7 +124,7 @@ TEST_F(ImprimirReporte, PrintingAgainKeepsTheTemplateAnotherNumberLoadsItsOwn)
     Print(10);
 
     MessageRecorder messages;
-    EXPECT_FALSE(RunGuarded([&] { main->ImprimirReporte(7); }));
+    EXPECT_FALSE(RunGuarded([&] { main->ImprimirReporte({7, main.get()}); }));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_TRUE(messages.messages[0].text.contains(dir.filePath("Reportes/07.rep")));
 }
@@ -133,7 +133,7 @@ TEST_F(ImprimirReporte, MissingTemplateIsAnError)
 {
     MessageRecorder messages;
     ReportPreviewRecorder recorder;
-    EXPECT_FALSE(RunGuarded([&] { main->ImprimirReporte(112); })); // digits "12"
+    EXPECT_FALSE(RunGuarded([&] { main->ImprimirReporte({112, main.get()}); })); // digits "12"
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text,
               QStringLiteral("No se encuentra la plantilla de informe \"%1\"").arg(dir.filePath("Reportes/12.rep")));

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidgetItem>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace veq;
@@ -235,14 +236,22 @@ TEST_F(DatosRamos, ADetachedCopyIsAWindowOfItsOwnThatWorksAsTheScreen)
         QTest::mouseClick(copia->SpeedButton2, Qt::LeftButton);
         ASSERT_EQ(informes.runs.size(), 1u);
         EXPECT_EQ(informes.runs[0].Params, std::vector<int32_t>({1, 1}));
+        // its preview over the copy, not under it
+        EXPECT_EQ(informes.runs[0].Parent, copia);
     }
     Clic(copia->tvConcetos, copia->tvConcetos->topLevelItem(0), Qt::RightButton);
     ASSERT_TRUE(copia->PopupMenu1->isVisible());
     copia->PopupMenu1->hide();
     EXPECT_TRUE(EnVentanaModal([&] { copia->Graficar1->trigger(); }, [&](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), "RAMOS - Incendio - (Primero)");
-        // above the stay-on-top copy it came from
-        EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        // transient for the stay-on-top copy it came from, so kept above it
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(w->windowHandle()->transientParent(), copia->windowHandle());
+    }));
+    // the same chart window opened from the screen again: over the screen now
+    pantalla->tvConcetos->setCurrentItem(pantalla->tvConcetos->topLevelItem(0));
+    EXPECT_TRUE(EnVentanaModal([&] { pantalla->Graficar1->trigger(); }, [&](QWidget* w) {
+        EXPECT_EQ(w->windowHandle()->transientParent(), pantalla->windowHandle());
     }));
     QTest::mouseClick(copia->SpeedButton, Qt::LeftButton);
     ASSERT_EQ(TFrmDatosRamos::Copias().size(), 2u);

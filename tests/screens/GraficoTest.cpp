@@ -87,12 +87,15 @@ TEST_F(Grafico, EscClosesTheModalWindow)
     EXPECT_FALSE(FrmGraficoBarras->isVisible());
 }
 
-TEST_F(Grafico, TheCompanyNameLosesEveryPieceOfTheBaseTitle)
+TEST_F(Grafico, TheCompanyNameIsTheChosenNameWhateverItHoldsOfTheCaption)
 {
-    datos.main->FTituloOriginal = "Veq";
-    datos.main->setWindowTitle(QString::fromUtf8("Veq - Compañía activa Veqtor Seguros"));
-    EXPECT_EQ(NombreCompaniaActiva(), "tor Seguros");
-    datos.main->setWindowTitle("Veq");
+    // the base title and the caption's own words inside the name stay in it
+    const QString nombre = QString::fromUtf8("Veqtor - Compañía activa Seguros");
+    datos.main->AsignarCompania(7, 1, nombre);
+    EXPECT_EQ(datos.main->windowTitle(), QString::fromUtf8("Veq - Compañía activa ") + nombre);
+    EXPECT_EQ(NombreCompaniaActiva().toStdString(), nombre.toStdString());
+    datos.main->ReiniciarCompania();
+    EXPECT_EQ(datos.main->windowTitle(), "Veq");
     EXPECT_EQ(NombreCompaniaActiva(), "");
 }
 

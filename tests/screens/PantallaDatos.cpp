@@ -57,8 +57,7 @@ PantallaDatos::~PantallaDatos()
 
 void PantallaDatos::ElegirCompania(int ciaId, const QString& nombre)
 {
-    main->FCiaId = ciaId;
-    main->setWindowTitle(main->FTituloOriginal + QStringLiteral(" - Compañía activa ") + nombre);
+    main->AsignarCompania(ciaId, main->FCiaCategoria, nombre);
 }
 
 bool EnVentanaModal(const std::function<void()>& abrir, const std::function<void(QWidget*)>& inspeccionar)

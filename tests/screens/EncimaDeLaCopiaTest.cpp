@@ -1,0 +1,314 @@
+// What opens from a detached data-by-line copy, which stays on top, under a
+// real window manager: the report preview with its print and page set-up
+// dialogs, a message, a chart window and the help balloon all come above the
+// copy, and the dialogs take the keyboard. Stacking and focus are read from
+// the X server; the input is the server's own (xdotool). Run on Xvfb with
+// openbox by tests/common/ConGestorDeVentanas.sh.
+#include "PantallaDatos.h"
+
+#include "components/Balloon.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/JvOutlookBar.h"
+#include "platform/ui/JvgWizardHeader.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TreeView.h"
+#include "screens/uFrmDatosRamos.h"
+#include "shell/uFrmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+#include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+const char* kFilas = R"SQL(
+insert into framos values (1, 'Incendio');
+insert into ramos values (1, 1, 1, 1, 'Primas', 10);
+insert into ramos values (1, 1, 2, 2, 'Directas', 7);
+insert into ramos values (1, 1, 3, 2, 'Cedidas', 3);
+)SQL";
+
+xcb_connection_t* X() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
+
+xcb_window_t Raiz() { return xcb_setup_roots_iterator(xcb_get_setup(X())).data->root; }
+
+xcb_atom_t Atomo(const char* nombre)
+{
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(X(), xcb_intern_atom(X(), 0, uint16_t(strlen(nombre)), nombre), nullptr);
+    const xcb_atom_t atomo = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(r);
+    return atomo;
+}
+
+// A property of windows of the root: the window manager's lists.
+std::vector<xcb_window_t> VentanasDe(const char* propiedad)
+{
+    std::vector<xcb_window_t> out;
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        X(), xcb_get_property(X(), 0, Raiz(), Atomo(propiedad), XCB_ATOM_WINDOW, 0, 1024), nullptr);
+    if (r) {
+        const auto* v = static_cast<const xcb_window_t*>(xcb_get_property_value(r));
+        out.assign(v, v + xcb_get_property_value_length(r) / 4);
+        free(r);
+    }
+    return out;
+}
+
+// The managed windows, bottom to top.
+std::vector<xcb_window_t> Pila() { return VentanasDe("_NET_CLIENT_LIST_STACKING"); }
+
+xcb_window_t Activa()
+{
+    const std::vector<xcb_window_t> v = VentanasDe("_NET_ACTIVE_WINDOW");
+    return v.empty() ? 0 : v[0];
+}
+
+xcb_window_t Foco()
+{
+    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(X(), xcb_get_input_focus(X()), nullptr);
+    const xcb_window_t foco = r ? r->focus : 0;
+    free(r);
+    return foco;
+}
+
+// Children of a window, bottom to top, and its parent.
+std::vector<xcb_window_t> Hijos(xcb_window_t w, xcb_window_t* padre = nullptr)
+{
+    std::vector<xcb_window_t> out;
+    if (xcb_query_tree_reply_t* r = xcb_query_tree_reply(X(), xcb_query_tree(X(), w), nullptr)) {
+        const xcb_window_t* h = xcb_query_tree_children(r);
+        out.assign(h, h + xcb_query_tree_children_length(r));
+        if (padre)
+            *padre = r->parent;
+        free(r);
+    }
+    return out;
+}
+
+// The window the root holds for `w`: the manager's frame around it.
+xcb_window_t Marco(xcb_window_t w)
+{
+    for (;;) {
+        xcb_window_t padre = 0;
+        Hijos(w, &padre);
+        if (padre == Raiz() || padre == 0)
+            return w;
+        w = padre;
+    }
+}
+
+xcb_window_t Id(QWidget* w) { return xcb_window_t(w->winId()); }
+
+// Index in `pila`, -1 when absent.
+int Lugar(const std::vector<xcb_window_t>& pila, xcb_window_t w)
+{
+    const auto i = std::find(pila.begin(), pila.end(), w);
+    return i == pila.end() ? -1 : int(i - pila.begin());
+}
+
+// Events handled until `listo` holds.
+bool Esperar(const std::function<bool()>& listo, int ms = 10000) { return QTest::qWaitFor(listo, ms); }
+
+// Input from the X server, as the user gives it.
+void Xdotool(const QStringList& argumentos) { ASSERT_EQ(QProcess::execute("xdotool", argumentos), 0) << argumentos.join(' ').toStdString(); }
+
+void ClicReal(QWidget* w, QPoint p = QPoint(-1, -1))
+{
+    if (p == QPoint(-1, -1))
+        p = w->rect().center();
+    const QPoint g = w->mapToGlobal(p);
+    Xdotool({"mousemove", "--sync", QString::number(g.x()), QString::number(g.y()), "click", "1"});
+}
+
+// Where the server has the window: Qt knows it once the manager's move has
+// reached it, and only then do clicks land where they are aimed.
+bool EnSuSitio(QWidget* w)
+{
+    xcb_translate_coordinates_reply_t* r =
+        xcb_translate_coordinates_reply(X(), xcb_translate_coordinates(X(), Id(w), Raiz(), 0, 0), nullptr);
+    const bool enSitio = r && QPoint(r->dst_x, r->dst_y) == w->mapToGlobal(QPoint(0, 0));
+    free(r);
+    return enSitio;
+}
+
+// Shown by the manager, on top of its stack, holding the keyboard and in its place.
+bool AlFrente(QWidget* w)
+{
+    const std::vector<xcb_window_t> pila = Pila();
+    return !pila.empty() && pila.back() == Id(w) && Activa() == Id(w) && Foco() == Id(w) && EnSuSitio(w);
+}
+
+// The window `w` stands above `debajo` in the manager's stack and has the
+// keyboard.
+void EncimaYConElTeclado(QWidget* w, QWidget* debajo, const char* que)
+{
+    const std::vector<xcb_window_t> pila = Pila();
+    EXPECT_GT(Lugar(pila, Id(w)), Lugar(pila, Id(debajo))) << que << " under the copy";
+    EXPECT_GE(Lugar(pila, Id(debajo)), 0) << "the copy is not managed";
+    EXPECT_EQ(Activa(), Id(w)) << que << " is not the active window";
+    EXPECT_EQ(Foco(), Id(w)) << que << " has not the keyboard";
+}
+
+// `abrir` opens a modal window (now or once its input is handled); `revisar`
+// looks at it once the manager has put it up, then a real Escape closes it,
+// which it only does when the keyboard reaches it. A window that does not
+// come to the front or ignores the key fails the test and is closed here.
+void EnModal(const char* que, const std::function<void()>& abrir, const std::function<void(QWidget*)>& revisar)
+{
+    QWidget* antes = QApplication::activeModalWidget();
+    QPointer<QWidget> modal; // null again once it is deleted
+    bool vista = false;
+    bool revisando = false;
+    bool cerrada = false;
+    QElapsedTimer reloj;
+    reloj.start();
+    QTimer vigia;
+    vigia.setInterval(30);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (revisando || cerrada)
+            return;
+        QWidget* m = QApplication::activeModalWidget();
+        if (!vista && m && m != antes && (AlFrente(m) || reloj.elapsed() > 10000)) {
+            modal = m;
+            vista = true;
+            revisando = true;
+            revisar(m);
+            // back at the front after what it opened itself has closed
+            Esperar([&] { return AlFrente(m); }, 5000);
+            Xdotool({"key", "Escape"});
+            revisando = false;
+            reloj.restart();
+        }
+        if (vista && (!modal || !modal->isVisible()))
+            cerrada = true;
+        else if (reloj.elapsed() > 10000) {
+            ADD_FAILURE() << que << (vista ? " did not take the Escape key" : " did not come up");
+            if (QWidget* abierta = vista ? modal.data() : (m != antes ? m : nullptr))
+                abierta->close();
+            cerrada = true;
+        }
+    });
+    vigia.start();
+    abrir();
+    Esperar([&] { return cerrada; }, 120000);
+    vigia.stop();
+}
+
+class EncimaDeLaCopia : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "needs an X server with a window manager (tests/common/ConGestorDeVentanas.sh)";
+        ASSERT_TRUE(Esperar([] { return !VentanasDe("_NET_SUPPORTING_WM_CHECK").empty(); })) << "no window manager";
+        datos.ElegirCompania(1, QString::fromUtf8("La Previsora"));
+        datos.main->show();
+        ASSERT_TRUE(Esperar([&] { return AlFrente(datos.main.get()); })) << "the main window did not come up";
+        pantalla = new TFrmDatosRamos(datos.main->PanelAplicacion);
+        pantalla->FTitulo = "Ramos";
+        pantalla->setGeometry(datos.main->PanelAplicacion->rect());
+        pantalla->show();
+        pantalla->MostrarDatos(1);
+        QTest::qWait(100);
+
+        ClicReal(pantalla->SpeedButton);
+        ASSERT_TRUE(Esperar([] { return !TFrmDatosRamos::Copias().empty(); })) << "no copy";
+        copia = TFrmDatosRamos::Copias()[0];
+        ASSERT_TRUE(Esperar([&] { return AlFrente(copia); })) << "the copy did not come up";
+        // a line chosen in the copy, by a click on its button
+        ClicReal(copia->JvOutlookBar1, copia->JvOutlookBar1->ButtonRect(0).center());
+        ASSERT_TRUE(Esperar([&] { return copia->tvConcetos->topLevelItemCount() == 1; })) << "no line chosen";
+        // the main window clicked: the copy stays above it all the same
+        ClicReal(datos.main->JvgWizardHeader);
+        ASSERT_TRUE(Esperar([&] { return Activa() == Id(datos.main.get()); })) << "the main window clicked is not active";
+        QTest::qWait(100);
+        ASSERT_GT(Lugar(Pila(), Id(copia)), Lugar(Pila(), Id(datos.main.get())));
+    }
+    void TearDown() override
+    {
+        TFrmDatosRamos::LiberarCopias();
+        delete pantalla;
+    }
+
+    PantallaDatos datos{kFilas};
+    TFrmDatosRamos* pantalla = nullptr;
+    TFrmDatosRamos* copia = nullptr;
+};
+
+} // namespace
+
+TEST_F(EncimaDeLaCopia, ThePreviewAndItsPrintAndPageSetUpDialogsComeAboveTheCopyAndTakeTheKeyboard)
+{
+    EnModal("the preview", [&] { ClicReal(copia->SpeedButton2); }, [&](QWidget* preview) {
+        ASSERT_NE(qobject_cast<QPrintPreviewDialog*>(preview), nullptr) << preview->metaObject()->className();
+        EncimaYConElTeclado(preview, copia, "the preview");
+        // its tool bar ends with page set-up and print
+        auto* barra = preview->findChild<QToolBar*>();
+        ASSERT_NE(barra, nullptr);
+        const QList<QAction*> acciones = barra->actions();
+        ASSERT_GE(acciones.size(), 2);
+        for (QAction* accion : {acciones.at(acciones.size() - 1), acciones.at(acciones.size() - 2)})
+            EnModal("a dialog of the preview", [&] { ClicReal(barra->widgetForAction(accion)); }, [&](QWidget* dialogo) {
+                EXPECT_TRUE(qobject_cast<QPrintDialog*>(dialogo) || qobject_cast<QPageSetupDialog*>(dialogo))
+                    << dialogo->metaObject()->className();
+                EncimaYConElTeclado(dialogo, preview, "the preview's dialog");
+                EncimaYConElTeclado(dialogo, copia, "the preview's dialog");
+            });
+    });
+}
+
+TEST_F(EncimaDeLaCopia, AMessageAndAChartWindowComeAboveTheCopyAndTakeTheKeyboard)
+{
+    // an error in the copy's report: its template has gone
+    ASSERT_TRUE(QFile::remove(datos.dir.filePath("Reportes/08.rep")));
+    EnModal("the error message", [&] { ClicReal(copia->SpeedButton2); }, [&](QWidget* mensaje) {
+        EXPECT_NE(qobject_cast<QMessageBox*>(mensaje), nullptr) << mensaje->metaObject()->className();
+        EncimaYConElTeclado(mensaje, copia, "the message");
+    });
+
+    copia->tvConcetos->setCurrentItem(copia->tvConcetos->topLevelItem(0));
+    EnModal("the chart window", [&] { copia->Graficar1->trigger(); },
+            [&](QWidget* grafico) { EncimaYConElTeclado(grafico, copia, "the chart window"); });
+}
+
+TEST_F(EncimaDeLaCopia, TheHelpBalloonShowsAboveTheCopyAndLeavesItTheKeyboard)
+{
+    ClicReal(copia);
+    ASSERT_TRUE(Esperar([&] { return AlFrente(copia); })) << "the copy clicked is not in front";
+    ClicReal(copia->IconoAyuda());
+    veq::TBalloon* globo = nullptr;
+    ASSERT_TRUE(Esperar([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<veq::TBalloon*>(w); b && b->isVisible())
+                globo = b;
+        return globo != nullptr;
+    })) << "no balloon";
+    QTest::qWait(200);
+    // a window of the root of its own, above the copy's frame
+    const std::vector<xcb_window_t> raiz = Hijos(Raiz());
+    EXPECT_GT(Lugar(raiz, Marco(Id(globo))), Lugar(raiz, Marco(Id(copia))));
+    EXPECT_EQ(Activa(), Id(copia));
+    EXPECT_EQ(Foco(), Id(copia));
+    // a click on it closes it
+    QPointer<veq::TBalloon> vigilado(globo);
+    ClicReal(globo, globo->TitleLabel()->geometry().center());
+    EXPECT_TRUE(Esperar([&] { return vigilado.isNull() || !vigilado->isVisible(); })) << "the balloon clicked stays";
+}
