@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and writes for the tests that compare bytes on disk.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QIODevice>
 #include <QString>
@@ -20,6 +21,12 @@ inline void Escribir(const QString& ruta, const QByteArray& bytes)
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// Every name in the folder, hidden ones too.
+inline QStringList Contenido(const QString& carpeta)
+{
+    return QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
 } // namespace veq::test

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include "tests/common/Archivos.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +21,8 @@ using namespace veq;
 using veq::test::PidTerminado;
 
 namespace {
+
+using veq::test::Contenido;
 
 // What `hacer` writes on the error output.
 template <typename F>
@@ -37,10 +41,6 @@ QString ErrorDe(F hacer)
     return QString::fromLocal8Bit(salida.readAll());
 }
 
-QStringList Contenido(const QString& carpeta)
-{
-    return QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-}
 
 // `usual` is taken: a private folder of a unique name beside it is used for
 // the whole run, said once, and the taken one is left as it was.

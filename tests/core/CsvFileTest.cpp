@@ -104,11 +104,8 @@ QString Falla(F paso)
     return QString();
 }
 
-QStringList Contenido(const QString& carpeta)
-{
-    return QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-}
 
+using veq::test::Contenido;
 using veq::test::Escribir;
 using veq::test::Leer;
 
