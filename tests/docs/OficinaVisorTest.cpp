@@ -133,7 +133,8 @@ TEST(OficinaVisor, ThePipeOfTheOfficeIsTheUsersAloneEvenUnderUmask000)
     QProcess visor;
     Lanzar(visor, 0);
     QStringList tuberias;
-    ASSERT_TRUE(Esperar([&] { return !(tuberias = Tuberias(visor.processId())).isEmpty(); }, 120000))
+    const qint64 pid = visor.processId();
+    ASSERT_TRUE(Esperar([&] { return !(tuberias = Tuberias(pid)).isEmpty(); }, 120000))
         << visor.readAllStandardError().toStdString();
     struct stat st {};
     ASSERT_EQ(::lstat(QFile::encodeName(tuberias[0]).constData(), &st), 0);
@@ -150,7 +151,7 @@ TEST(OficinaVisor, ThePipeOfTheOfficeIsTheUsersAloneEvenUnderUmask000)
         EXPECT_EQ(ConectarComo(tuberias[0], 0), 0);
     }
     Cerrar(visor);
-    EXPECT_TRUE(Tuberias(visor.processId()).isEmpty());
+    EXPECT_TRUE(Tuberias(pid).isEmpty()) << Tuberias(pid).join(' ').toStdString();
 }
 
 TEST(OficinaVisor, AViewerEndedWhileItsOfficeStartsLeavesNoPipe)
