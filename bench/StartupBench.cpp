@@ -2,12 +2,14 @@
 // bare Qt main window in the same run: runs itself as a child, alternately as
 // the viewer on the sample deployment (every form created as the viewer does)
 // and as an empty QMainWindow; each child reports when its window has painted.
+// The viewer runs the main routine's own start (shell/uArranque.h).
 //   bench_startup [runs]   (QT_QPA_PLATFORM=offscreen for the figures)
 #include "platform/core/Paths.h"
 #include "platform/core/QuitSignals.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QuitOnSignal.h"
+#include "shell/uArranque.h"
 #include "shell/uFormularios.h"
 #include "shell/uFrmMain.h"
 
@@ -24,12 +26,13 @@ namespace {
 
 class FirstPaint : public QObject {
 public:
+    // `window` null: the viewer's main window, once it exists
     explicit FirstPaint(QObject* window) : FWindow(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched == FWindow) {
+        if (event->type() == QEvent::Paint && watched == (FWindow ? FWindow : FrmMain)) {
             std::printf("painted\n");
             std::fflush(stdout);
             std::_Exit(0);
@@ -49,14 +52,10 @@ int Viewer(int argc, char** argv)
     IniciarConexion();
     veq::TApplication app(argc, argv);
     veq::TQuitOnSignal quit;
-    veq::InsertFontSubstitutes();
     veq::MessageRecorder quiet; // a start-up message would otherwise wait for a click
-    CrearVentanaPrincipal();
-    FirstPaint filter(FrmMain);
-    FrmMain->installEventFilter(&filter);
-    veq::ShowPainted(FrmMain, 200);
-    CrearPantallas();
-    return app.exec();
+    FirstPaint filter(nullptr);
+    app.installEventFilter(&filter);
+    return EjecutarVisor(quit);
 }
 
 int Bare(int argc, char** argv)

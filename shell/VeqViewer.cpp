@@ -2,9 +2,8 @@
 #include "platform/core/QuitSignals.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/QuitOnSignal.h"
-#include "shell/uCalentarDocumentos.h"
+#include "shell/uArranque.h"
 #include "shell/uFormularios.h"
-#include "shell/uFrmMain.h"
 
 int main(int argc, char** argv)
 {
@@ -13,22 +12,5 @@ int main(int argc, char** argv)
     IniciarConexion(); // the engine loads and attaches while the rest starts
     veq::TApplication app(argc, argv);
     veq::TQuitOnSignal quit;
-    veq::InsertFontSubstitutes();
-    CrearVentanaPrincipal();
-    quit.SetMainWindow(FrmMain);
-    int result = 0;
-    if (quit.Requested()) {
-        CrearPantallas();
-        FrmMain->close(); // asked to end during start-up: as if closed at once
-    } else {
-        CalentarDocumentosAlPintar(FrmMain);
-        // Shown as soon as it is complete; the screens its connection step did
-        // not reach are built before any input is handled.
-        veq::ShowPainted(FrmMain, 200);
-        CrearPantallas();
-        if (!quit.Requested())
-            result = app.exec();
-    }
-    LiberarFormularios();
-    return result;
+    return EjecutarVisor(quit);
 }

@@ -14,7 +14,7 @@ namespace {
 
 class TAlPintar : public QObject {
 public:
-    explicit TAlPintar(QObject* parent) : QObject(parent) {}
+    TAlPintar(QObject* parent, bool calentar) : QObject(parent), FCalentar(calentar) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -23,13 +23,23 @@ protected:
             if (event->type() == QEvent::Paint) {
                 // after this paint has been handled
                 QMetaObject::invokeMethod(
-                    this, [this] { veq::RunGuarded([] { veq::Conversor().Calentar(); }); deleteLater(); },
+                    this,
+                    [this] {
+                        // what earlier viewers handed to other programs and left behind
+                        veq::RunGuarded([] { veq::BorrarCopiasAnteriores(); });
+                        if (FCalentar)
+                            veq::RunGuarded([] { veq::Conversor().Calentar(); });
+                        deleteLater();
+                    },
                     Qt::QueuedConnection);
                 watched->removeEventFilter(this);
             }
             return false;
         });
     }
+
+private:
+    bool FCalentar;
 };
 
 } // namespace
@@ -56,8 +66,5 @@ bool TieneAccionesDeDocumentos(const TFrmMain* principal)
 
 void CalentarDocumentosAlPintar(TFrmMain* principal)
 {
-    // what earlier viewers handed to other programs and left behind
-    veq::RunGuarded([] { veq::BorrarCopiasAnteriores(); });
-    if (TieneAccionesDeDocumentos(principal))
-        principal->installEventFilter(new TAlPintar(principal));
+    principal->installEventFilter(new TAlPintar(principal, TieneAccionesDeDocumentos(principal)));
 }

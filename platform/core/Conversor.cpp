@@ -110,8 +110,15 @@ public:
         {
             std::lock_guard<std::mutex> lock(FMutex);
             FCola.push_back(std::move(tarea));
+            ++FPendientes;
         }
         FCv.notify_all();
+    }
+    // A task is queued or running.
+    bool Ocupado()
+    {
+        std::lock_guard<std::mutex> lock(FMutex);
+        return FPendientes > 0;
     }
 
 private:
@@ -135,12 +142,15 @@ private:
                 FCola.pop_front();
             }
             tarea();
+            std::lock_guard<std::mutex> lock(FMutex);
+            --FPendientes;
         }
     }
 
     std::mutex FMutex;
     std::condition_variable FCv;
     std::deque<std::function<void()>> FCola;
+    int FPendientes = 0;
     bool FFin = false;
     std::thread FHilo;
 };
@@ -164,28 +174,38 @@ struct TEspera {
     }
 };
 
-// Runs an event loop without user input until the task is done or `ms` pass;
-// false on the time limit.
-bool Esperar(const std::shared_ptr<TEspera>& espera, int ms, const std::function<bool()>& abandonar = {})
+enum class TFinEspera { Hecha, Limite, Abandonada };
+
+// Runs an event loop without user input until the task is done, `ms` pass or
+// `abandonar` holds. The application's loops ending (a quit signal, the last
+// window closed) end it too: the program is going, so the wait raises EAbort
+// rather than hold the program for as long as the office takes.
+TFinEspera Esperar(const std::shared_ptr<TEspera>& espera, int ms, const std::function<bool()>& abandonar = {})
 {
     QEventLoop bucle;
     {
         std::lock_guard<std::mutex> lock(espera->m);
         if (espera->hecho)
-            return true;
+            return TFinEspera::Hecha;
         espera->bucle = &bucle;
     }
+    bool vencida = false, abandonada = false;
     QTimer limite;
     limite.setSingleShot(true);
-    QObject::connect(&limite, &QTimer::timeout, &bucle, &QEventLoop::quit);
+    QObject::connect(&limite, &QTimer::timeout, &bucle, [&] {
+        vencida = true;
+        bucle.quit();
+    });
     limite.start(ms);
     QTimer vigia;
     if (abandonar) {
         QObject::connect(&vigia, &QTimer::timeout, &bucle, [&] {
             // a failing check is reported once, and the wait goes on without it
             if (!RunGuarded([&] {
-                    if (abandonar())
+                    if (abandonar()) {
+                        abandonada = true;
                         bucle.quit();
+                    }
                 }))
                 vigia.stop();
         });
@@ -194,7 +214,13 @@ bool Esperar(const std::shared_ptr<TEspera>& espera, int ms, const std::function
     bucle.exec(QEventLoop::ExcludeUserInputEvents);
     std::lock_guard<std::mutex> lock(espera->m);
     espera->bucle = nullptr;
-    return espera->hecho;
+    if (espera->hecho)
+        return TFinEspera::Hecha;
+    if (vencida)
+        return TFinEspera::Limite;
+    if (abandonada)
+        return TFinEspera::Abandonada;
+    throw EAbort(QStringLiteral("El programa termina: se deja de esperar a LibreOffice."));
 }
 
 // Reads the whole source once, read-only, and writes the office's private copy.
@@ -677,7 +703,8 @@ void TConversor::ConvertirA(const QString& origen, const QString& destino, const
             espera->Terminar(ok, error);
         });
         QProcess* proceso = d->proceso;
-        const bool aTiempo = Esperar(espera, FAjustes.LimiteMs, [this, proceso] { return d->proceso != proceso; });
+        const bool aTiempo =
+            Esperar(espera, FAjustes.LimiteMs, [this, proceso] { return d->proceso != proceso; }) == TFinEspera::Hecha;
         if (!aTiempo) {
             // a stuck office is ended; the next document starts a new one
             if (d->proceso == proceso && proceso) {
@@ -723,7 +750,8 @@ void TConversor::ConvertirA(const QString& origen, const QString& destino, const
             });
         });
         uno.start();
-        const bool aTiempo = Esperar(espera, FAjustes.LimiteMs);
+        // on EAbort this office goes with `uno`
+        const bool aTiempo = Esperar(espera, FAjustes.LimiteMs) == TFinEspera::Hecha;
         if (!aTiempo) {
             uno.kill();
             uno.waitForFinished(5000);
@@ -759,7 +787,15 @@ void TConversor::Terminar()
     // a start still waiting for the pipe gives up at once
     if (d->vivo)
         *d->vivo = false;
-    if (d->trabajador && Caliente()) {
+    // the office holds nothing worth keeping: one still busy with a document
+    // nobody waits for any more, or that has not ended soon after being asked
+    // (a stopped one), is killed, so that the viewer ends at once whatever the
+    // office is doing
+    const int kPlazoMs = 500;
+    QElapsedTimer reloj;
+    reloj.start();
+    const bool pedir = d->trabajador && !d->trabajador->Ocupado() && Caliente();
+    if (pedir) {
         auto espera = std::make_shared<TEspera>();
         std::shared_ptr<TOfficeUno> uno = d->uno;
         d->trabajador->Encolar([uno, espera] {
@@ -767,7 +803,7 @@ void TConversor::Terminar()
             espera->Terminar(true, QString());
         });
         // no event loop here: this also runs as the application goes
-        for (int i = 0; i < 150; ++i) {
+        while (reloj.elapsed() < kPlazoMs) {
             {
                 std::lock_guard<std::mutex> lock(espera->m);
                 if (espera->hecho)
@@ -776,8 +812,7 @@ void TConversor::Terminar()
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
-    // the office holds nothing worth keeping: a slow end is cut short
-    if (!Caliente() || !proceso->waitForFinished(1500)) {
+    if (!pedir || !proceso->waitForFinished(int(qMax<qint64>(0, kPlazoMs - reloj.elapsed())))) {
         proceso->kill();
         proceso->waitForFinished(3000);
     }

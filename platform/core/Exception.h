@@ -31,6 +31,8 @@ class EParseError : public Exception { using Exception::Exception; };
 class EInvalidGraphic : public Exception { using Exception::Exception; };
 // Report template loading and running.
 class EReportError : public Exception { using Exception::Exception; };
+// Work given up because the program is ending; the guard shows nothing for it.
+class EAbort : public Exception { using Exception::Exception; };
 
 // The message of any exception object, for the error dialog.
 QString ExceptionMessage(const std::exception& e);

@@ -16,6 +16,17 @@ void LogException(std::exception_ptr error)
     qWarning("VeqViewer: %s", qUtf8Printable(ExceptionMessage(error)));
 }
 
+bool IsAbort(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 ExceptionHandler SetExceptionHandler(ExceptionHandler handler) { return installed.exchange(handler); }
@@ -23,6 +34,8 @@ ExceptionHandler SetExceptionHandler(ExceptionHandler handler) { return installe
 void HandleException(std::exception_ptr error)
 {
     try {
+        if (IsAbort(error))
+            return;
         if (const ExceptionHandler handler = installed.load())
             handler(error);
         else

@@ -14,7 +14,8 @@ using ExceptionHandler = void (*)(std::exception_ptr error);
 // log) and returns the one it replaces.
 ExceptionHandler SetExceptionHandler(ExceptionHandler handler);
 
-// Passes the exception to the installed handler; never throws.
+// Passes the exception to the installed handler, except an EAbort, which
+// needs no word; never throws.
 void HandleException(std::exception_ptr error);
 
 // Runs fn; an exception goes to the handler instead of propagating.

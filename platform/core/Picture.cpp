@@ -23,12 +23,30 @@ void OpenOrRaise(QFile& file)
         throw EFOpenError(QStringLiteral("No se puede abrir el archivo \"%1\".").arg(file.fileName()));
 }
 
+// The format of the usual pictures told by their first bytes; Qt tells the
+// others, which loads and asks every image plugin (the SVG one with its library).
+QByteArray FormatoPorContenido(QFile& file)
+{
+    const QByteArray inicio = file.peek(8);
+    if (inicio.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (inicio.startsWith("BM"))
+        return "bmp";
+    if (inicio.startsWith("\x89PNG\r\n\x1A\n"))
+        return "png";
+    if (inicio.startsWith("GIF8"))
+        return "gif";
+    return {};
+}
+
 QImage DecodePictureFile(const QString& path)
 {
     QFile file(path);
     OpenOrRaise(file);
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
+    const QByteArray formato = FormatoPorContenido(file);
+    QImageReader reader(&file, formato);
+    if (formato.isEmpty())
+        reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull())
         throw EInvalidGraphic(QStringLiteral("El archivo \"%1\" no contiene una imagen válida.").arg(path));

@@ -1,11 +1,20 @@
 // The real viewer of the sample deployment and its warm office, run as child
 // processes: the office's pipe is the user's alone, a viewer ended while its
-// office starts leaves no pipe behind, and without LibreOffice the viewer still
-// starts and a document fails naming its file.
+// office starts leaves no pipe behind, a quit signal while a document waits for
+// a stopped office ends the viewer at once, and without LibreOffice the viewer
+// still starts and a document fails naming its file.
 #include "platform/core/Conversor.h"
+#include "platform/core/Paths.h"
 #include "platform/office/OfficeUno.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/JvNavigationPane.h"
+#include "platform/ui/QuitOnSignal.h"
+#include "platform/ui/TreeView.h"
 #include "screens/uFrmDocWordsInt.h"
 #include "screens/uFrmExcel.h"
+#include "shell/uFormularios.h"
+#include "shell/uFrmMain.h"
+#include "tests/common/RealMouse.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +24,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
 #include <cerrno>
 #include <csignal>
 #include <functional>
@@ -133,7 +144,8 @@ TEST(OficinaVisor, ThePipeOfTheOfficeIsTheUsersAloneEvenUnderUmask000)
     QProcess visor;
     Lanzar(visor, 0);
     QStringList tuberias;
-    ASSERT_TRUE(Esperar([&] { return !(tuberias = Tuberias(visor.processId())).isEmpty(); }, 120000))
+    const qint64 pid = visor.processId();
+    ASSERT_TRUE(Esperar([&] { return !(tuberias = Tuberias(pid)).isEmpty(); }, 120000))
         << visor.readAllStandardError().toStdString();
     struct stat st {};
     ASSERT_EQ(::lstat(QFile::encodeName(tuberias[0]).constData(), &st), 0);
@@ -150,7 +162,7 @@ TEST(OficinaVisor, ThePipeOfTheOfficeIsTheUsersAloneEvenUnderUmask000)
         EXPECT_EQ(ConectarComo(tuberias[0], 0), 0);
     }
     Cerrar(visor);
-    EXPECT_TRUE(Tuberias(visor.processId()).isEmpty());
+    EXPECT_TRUE(Tuberias(pid).isEmpty()) << Tuberias(pid).join(' ').toStdString();
 }
 
 TEST(OficinaVisor, AViewerEndedWhileItsOfficeStartsLeavesNoPipe)
@@ -188,6 +200,134 @@ TEST(OficinaVisor, AViewerEndedWhileItsOfficeStartsLeavesNoPipe)
             EXPECT_TRUE(Tuberias(pid).isEmpty()) << Tuberias(pid).join(' ').toStdString();
             Cerrar(siguiente);
         }
+        EXPECT_TRUE(Tuberias(pid).isEmpty()) << Tuberias(pid).join(' ').toStdString();
+    }
+}
+
+// Processor time the process `pid` has used, in milliseconds.
+qint64 Cpu(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = f.readAll();
+    // the fields after the command's name, which may hold blanks
+    const QList<QByteArray> campos = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return (campos.value(11).toLongLong() + campos.value(12).toLongLong()) * 1000 / ::sysconf(_SC_CLK_TCK);
+}
+
+// The viewer's start on the deployment inside this binary, so that a document
+// can be opened in it: "Memoria anual" with a real double click, once its
+// office has been stopped (VEQ_OFICINA_PARADA: "arrancando" as soon as it
+// runs, "lista" once it answers). Prints the office's pid, then "abriendo";
+// once the event loop has returned, each message shown, then "fin".
+TEST(OficinaParada, DISABLED_SeAbreUnDocumento)
+{
+    const bool lista = qgetenv("VEQ_OFICINA_PARADA") == "lista";
+    veq::SetProgramFile(Desplegado() + "/VeqViewer");
+    veq::TQuitOnSignal quit; // before the engine loads, as in the viewer
+    veq::TAjustesConversor ajustes;
+    ajustes.Modulo = Desplegado() + "/libVeqOffice.so";
+    veq::Conversor().Configurar(ajustes);
+    // the document is converted now, not read from the cache
+    const QString doc = Desplegado() + "/Docs/Memoria_Anual.doc";
+    QFile::remove(veq::Conversor().RutaCache(doc, veq::TFormatoDoc::Html));
+    veq::MessageRecorder mensajes;
+    CrearFormularios();
+    quit.SetMainWindow(FrmMain);
+    FrmMain->show();
+    veq::Conversor().Calentar();
+    QElapsedTimer t;
+    t.start();
+    while (!(lista ? veq::Conversor().Caliente() : veq::Conversor().PidOficina() > 0) && t.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const qint64 oficina = veq::Conversor().PidOficina();
+    ASSERT_GT(oficina, 0) << veq::Conversor().ErrorOficina().toStdString();
+    ASSERT_EQ(::kill(pid_t(oficina), SIGSTOP), 0);
+
+    veq::TTreeView* arbol = nullptr;
+    QTreeWidgetItem* nodo = nullptr;
+    for (int p = 0; p < FrmMain->JvNavigationPane->PageCount() && !nodo; ++p) {
+        arbol = FrmMain->JvNavigationPane->Page(p)->findChild<veq::TTreeView*>();
+        for (QTreeWidgetItemIterator it(arbol); *it && !nodo; ++it)
+            if ((*it)->text(0) == QLatin1String("Memoria anual"))
+                nodo = *it;
+    }
+    ASSERT_NE(nodo, nullptr);
+    FrmMain->JvNavigationPane->SetActivePage(static_cast<veq::TJvNavPanelPage*>(arbol->parentWidget()));
+    arbol->setCurrentItem(nodo);
+    QTimer::singleShot(0, [&] {
+        std::cout << "oficina " << oficina << "\nabriendo" << std::endl;
+        veq::test::DoubleClick(arbol->viewport(), QPoint(5, arbol->viewport()->height() - 3));
+    });
+    QCoreApplication::exec();
+    LiberarFormularios();
+    for (const QString& texto : mensajes.texts())
+        std::cout << "mensaje: " << texto.toStdString() << "\n";
+    std::cout << "fin" << std::endl;
+}
+
+// A quit signal while a document waits for the office ends the viewer within
+// a second, and the office with it, whatever the office is doing; nothing
+// spins meanwhile.
+TEST(OficinaVisor, AQuitWhileADocumentWaitsForAStoppedOfficeEndsTheViewerAtOnce)
+{
+    for (const char* parada : {"arrancando", "lista"}) {
+        SCOPED_TRACE(parada);
+        QProcess visor;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CACHE_HOME", CacheVisor());
+        env.insert("VEQ_OFICINA_PARADA", parada);
+        visor.setProcessEnvironment(env);
+        QDir().mkpath(CacheVisor());
+        visor.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_also_run_disabled_tests", "--gtest_filter=OficinaParada.DISABLED_*"});
+        ASSERT_TRUE(visor.waitForStarted());
+        const qint64 pid = visor.processId();
+        QByteArray salida;
+        ASSERT_TRUE(Esperar(
+            [&] {
+                visor.waitForReadyRead(20);
+                salida += visor.readAllStandardOutput();
+                return salida.contains("abriendo\n") || visor.state() != QProcess::Running;
+            },
+            180000));
+        ASSERT_TRUE(salida.contains("abriendo\n")) << salida.toStdString() << visor.readAllStandardError().toStdString();
+        const qint64 oficina = salida.mid(salida.indexOf("oficina ") + 8).split('\n').value(0).toLongLong();
+        ASSERT_TRUE(Vive(oficina));
+
+        // the document waits for the stopped office
+        const qint64 antes = Cpu(pid);
+        QThread::msleep(1500);
+        const qint64 espera = Cpu(pid) - antes;
+        EXPECT_LT(espera, 300) << "ms of processor time in 1.5 s of waiting";
+        ASSERT_EQ(visor.state(), QProcess::Running);
+
+        QElapsedTimer t;
+        t.start();
+        ::kill(pid_t(pid), SIGTERM);
+        qint64 cpu = Cpu(pid), ultimo = cpu;
+        while (visor.state() == QProcess::Running && t.elapsed() < 120000) {
+            visor.waitForFinished(10);
+            if (const qint64 c = Cpu(pid); c >= 0)
+                ultimo = c;
+        }
+        const qint64 fin = t.elapsed();
+        std::cout << parada << ": ended " << fin << " ms after SIGTERM, " << ultimo - cpu << " ms of processor time\n";
+        // about 0.1 s on a quiet machine; the margin is for a loaded one
+        EXPECT_LT(fin, 3000);
+        if (visor.state() == QProcess::Running) {
+            visor.kill();
+            visor.waitForFinished(5000);
+        }
+        salida += visor.readAllStandardOutput();
+        EXPECT_EQ(visor.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(visor.exitCode(), 0) << visor.readAllStandardError().toStdString();
+        EXPECT_TRUE(salida.contains("fin\n")) << salida.toStdString();
+        // the given-up document is no error to tell
+        EXPECT_FALSE(salida.contains("mensaje: ")) << salida.toStdString();
+        EXPECT_TRUE(Esperar([&] { return !Vive(oficina); }, 1000)) << "the office outlived its viewer";
         EXPECT_TRUE(Tuberias(pid).isEmpty()) << Tuberias(pid).join(' ').toStdString();
     }
 }

@@ -1,6 +1,7 @@
 #include "Despliegue.h"
 
 #include "platform/core/Conversor.h"
+#include "platform/core/CopiasTemporales.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/uCalentarDocumentos.h"
 #include "shell/uFrmMain.h"
@@ -17,11 +18,17 @@
 
 // The converter is asked to start only after the main window's first paint,
 // and only when the configuration shows documents. A converter path that does
-// not exist makes the start fail at once, which shows that it was asked.
+// not exist makes the start fail at once, which shows that it was asked. The
+// copies an ended viewer left go after the same paint, documents or not.
 TEST(CalentarDocumentos, TheConverterStartsAfterTheFirstPaintWhenDocumentsAreConfigured)
 {
     QTemporaryDir cache;
+    const QString dejada = veq::CarpetaDeCopias() + QStringLiteral("/%1-0123456789abcdef").arg(veq::test::PidTerminado());
     for (const bool documentos : {true, false}) {
+        ASSERT_TRUE(QDir().mkpath(dejada));
+        QFile copia(dejada + "/memoria.doc");
+        ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+        copia.close();
         Despliegue d;
         QByteArray veq = Despliegue::Veq();
         if (!documentos)
@@ -38,11 +45,13 @@ TEST(CalentarDocumentos, TheConverterStartsAfterTheFirstPaintWhenDocumentsAreCon
         CalentarDocumentosAlPintar(&f);
         QCoreApplication::processEvents();
         EXPECT_TRUE(veq::Conversor().ErrorOficina().isEmpty()) << "asked before the paint";
+        EXPECT_TRUE(QFile::exists(dejada + "/memoria.doc")) << "swept before the paint";
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
         f.repaint();
         QCoreApplication::processEvents();
         EXPECT_EQ(veq::Conversor().ErrorOficina().contains("no-hay/soffice"), documentos);
+        EXPECT_FALSE(QFile::exists(dejada + "/memoria.doc"));
     }
     veq::Conversor().Configurar(veq::TAjustesConversor());
 }
@@ -64,6 +73,10 @@ TEST(CalentarDocumentos, AFolderOfCopiesTakenFirstStopsNoStart)
     TFrmMain f;
     veq::MessageRecorder r;
     CalentarDocumentosAlPintar(&f);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.repaint();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(r.messages.empty()) << r.messages.front().text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dejada));
     EXPECT_TRUE(QFileInfo::exists(tmp.filePath("ajena/suya")));
