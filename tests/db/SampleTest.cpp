@@ -348,6 +348,55 @@ TEST_F(SampleFiguresTest, ALinesFiguresAreOneFigureInEveryTable)
     }
 }
 
+// A line's loss ratio on the indicators screen is the one its data by line
+// gives: incurred claims over earned premiums; none where the line has no data.
+TEST_F(SampleFiguresTest, ALinesLossRatioIsTheOneOfItsDataByLine)
+{
+    const struct {
+        const char* indicador;
+        int ramo;
+    } lineas[] = {{"Siniestralidad de automotores (%)", 3},
+                  {"Siniestralidad de incendio (%)", 1},
+                  {"Siniestralidad de vida (%)", 10}};
+    // the screen's pairing: the k-th name of the group labels value column k
+    QStringList nombres;
+    for (auto rs = module->SQLConnection.Execute("select INDICADOR from findicadores where indicadorID = 3"); !rs->Eof();
+         rs->Next())
+        nombres << rs->Fields(0).AsString();
+    int comparados = 0, vacios = 0;
+    for (const auto& l : lineas) {
+        const int k = int(nombres.indexOf(QString::fromUtf8(l.indicador)));
+        ASSERT_GE(k, 0) << l.indicador;
+        int errores = 0;
+        for (auto rs = module->SQLConnection.Execute("select ciaid, INDICADOR" + QString::number(k + 1)
+                                                     + " from indicadores where IndicadorID=3");
+             !rs->Eof(); rs->Next()) {
+            const QString n = rs->Fields(0).AsString();
+            auto dato = [&](const char* concepto) {
+                return Valor("select sum(valor) from ramos where ciaid= " + n + " and ramoid= " + QString::number(l.ramo)
+                             + " and concepto = '" + concepto + "'");
+            };
+            const double devengadas = dato("Primas y recargos devengados");
+            const bool sinDatos = std::isnan(devengadas) || devengadas == 0;
+            if (sinDatos) {
+                ++vacios;
+                if (!rs->Fields(1).IsNull() && ++errores <= 3)
+                    ADD_FAILURE() << n.toStdString() << " " << l.indicador << ": " << rs->Fields(1).AsFloat()
+                                  << " with no data by line";
+                continue;
+            }
+            ++comparados;
+            const double esperado = -100 * dato("Siniestros devengados") / devengadas;
+            if ((rs->Fields(1).IsNull() || std::fabs(rs->Fields(1).AsFloat() - esperado) > 0.0001) && ++errores <= 3)
+                ADD_FAILURE() << n.toStdString() << " " << l.indicador << ": " << rs->Fields(1).AsString().toStdString()
+                              << ", data by line " << esperado;
+        }
+        EXPECT_EQ(errores, 0) << l.indicador;
+    }
+    EXPECT_GT(comparados, 150);
+    EXPECT_GT(vacios, 50);
+}
+
 TEST_F(SampleFiguresTest, SignsAndRangesArePlausible)
 {
     struct Regla {
