@@ -11,6 +11,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <utility>
 
 using namespace veq;
@@ -335,7 +336,20 @@ TEST_F(SampleFiguresTest, ALinesFiguresAreOneFigureInEveryTable)
                                    "Siniestros pagados/Reaseguro activo", "Variación de siniestros pendientes",
                                    "Comisiones"});
     EXPECT_GT(enCuentas, 500);
-    EXPECT_GT(compara("statements", balance, {"Primas emitidas", "Siniestros pagados"}), enCuentas);
+    // The accounts by line of a company hold every line its data by line moves.
+    std::set<int> conCuentas;
+    for (const auto& [clave, cifras] : cuentas)
+        conCuentas.insert(clave.first);
+    int sinCuenta = 0;
+    for (const auto& [clave, cifras] : datos) {
+        const bool movimiento
+            = std::any_of(cifras.begin(), cifras.end(), [](const auto& cifra) { return cifra.second != 0; });
+        if (movimiento && conCuentas.count(clave.first) && !cuentas.count(clave) && ++sinCuenta <= 3)
+            ADD_FAILURE() << explica(clave) << " has data by line but no accounts by line";
+    }
+    EXPECT_EQ(sinCuenta, 0);
+    // the statements split the same lines
+    EXPECT_EQ(compara("statements", balance, {"Primas emitidas", "Siniestros pagados"}), enCuentas);
 
     // And a company's lines add up to its figure in the statements.
     for (const char* concepto : {"Primas emitidas", "Primas cedidas en reaseguro", "Siniestros pagados"}) {

@@ -130,9 +130,8 @@ void WriteLines(FILE* out, std::vector<Company>& companies)
         const auto lines = linesOf(c, r);
         const double primasCia = c.Figure("Primas emitidas");
         const double cesion = primasCia > 0 ? -c.Figure("Primas cedidas en reaseguro") / primasCia : 0.15;
-        // the accounts by line: the company's own lines, six at most
+        // the accounts by line: every line of the company's own with movement
         std::vector<std::pair<int, std::pair<std::string, long long>>> cuentas;
-        int enCuentas = 0;
         for (const Written& w : lines) {
             const int ramo = w.Ramo;
             const LineShare* propia = w.Own;
@@ -205,10 +204,8 @@ void WriteLines(FILE* out, std::vector<Company>& companies)
                 w.Own->Devengadas = valor[size_t(at("Primas y recargos devengados", "Primas y recargos devengados"))];
                 w.Own->SiniestrosDevengados = valor[size_t(at("Siniestros devengados", "Siniestros devengados"))];
             }
-            if (propia && !propia->Idle && enCuentas < 6) {
-                ++enCuentas;
+            if (propia && !propia->Idle)
                 accounts(cuentas, *propia, valor, resultado);
-            }
         }
         if (!c.Publica)
             continue;
