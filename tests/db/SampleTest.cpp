@@ -11,6 +11,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <utility>
 
 using namespace veq;
@@ -335,7 +336,20 @@ TEST_F(SampleFiguresTest, ALinesFiguresAreOneFigureInEveryTable)
                                    "Siniestros pagados/Reaseguro activo", "Variación de siniestros pendientes",
                                    "Comisiones"});
     EXPECT_GT(enCuentas, 500);
-    EXPECT_GT(compara("statements", balance, {"Primas emitidas", "Siniestros pagados"}), enCuentas);
+    // The accounts by line of a company hold every line its data by line moves.
+    std::set<int> conCuentas;
+    for (const auto& [clave, cifras] : cuentas)
+        conCuentas.insert(clave.first);
+    int sinCuenta = 0;
+    for (const auto& [clave, cifras] : datos) {
+        const bool movimiento
+            = std::any_of(cifras.begin(), cifras.end(), [](const auto& cifra) { return cifra.second != 0; });
+        if (movimiento && conCuentas.count(clave.first) && !cuentas.count(clave) && ++sinCuenta <= 3)
+            ADD_FAILURE() << explica(clave) << " has data by line but no accounts by line";
+    }
+    EXPECT_EQ(sinCuenta, 0);
+    // the statements split the same lines
+    EXPECT_EQ(compara("statements", balance, {"Primas emitidas", "Siniestros pagados"}), enCuentas);
 
     // And a company's lines add up to its figure in the statements.
     for (const char* concepto : {"Primas emitidas", "Primas cedidas en reaseguro", "Siniestros pagados"}) {
@@ -346,6 +360,55 @@ TEST_F(SampleFiguresTest, ALinesFiguresAreOneFigureInEveryTable)
                   0)
             << concepto;
     }
+}
+
+// A line's loss ratio on the indicators screen is the one its data by line
+// gives: incurred claims over earned premiums; none where the line has no data.
+TEST_F(SampleFiguresTest, ALinesLossRatioIsTheOneOfItsDataByLine)
+{
+    const struct {
+        const char* indicador;
+        int ramo;
+    } lineas[] = {{"Siniestralidad de automotores (%)", 3},
+                  {"Siniestralidad de incendio (%)", 1},
+                  {"Siniestralidad de vida (%)", 10}};
+    // the screen's pairing: the k-th name of the group labels value column k
+    QStringList nombres;
+    for (auto rs = module->SQLConnection.Execute("select INDICADOR from findicadores where indicadorID = 3"); !rs->Eof();
+         rs->Next())
+        nombres << rs->Fields(0).AsString();
+    int comparados = 0, vacios = 0;
+    for (const auto& l : lineas) {
+        const int k = int(nombres.indexOf(QString::fromUtf8(l.indicador)));
+        ASSERT_GE(k, 0) << l.indicador;
+        int errores = 0;
+        for (auto rs = module->SQLConnection.Execute("select ciaid, INDICADOR" + QString::number(k + 1)
+                                                     + " from indicadores where IndicadorID=3");
+             !rs->Eof(); rs->Next()) {
+            const QString n = rs->Fields(0).AsString();
+            auto dato = [&](const char* concepto) {
+                return Valor("select sum(valor) from ramos where ciaid= " + n + " and ramoid= " + QString::number(l.ramo)
+                             + " and concepto = '" + concepto + "'");
+            };
+            const double devengadas = dato("Primas y recargos devengados");
+            const bool sinDatos = std::isnan(devengadas) || devengadas == 0;
+            if (sinDatos) {
+                ++vacios;
+                if (!rs->Fields(1).IsNull() && ++errores <= 3)
+                    ADD_FAILURE() << n.toStdString() << " " << l.indicador << ": " << rs->Fields(1).AsFloat()
+                                  << " with no data by line";
+                continue;
+            }
+            ++comparados;
+            const double esperado = -100 * dato("Siniestros devengados") / devengadas;
+            if ((rs->Fields(1).IsNull() || std::fabs(rs->Fields(1).AsFloat() - esperado) > 0.0001) && ++errores <= 3)
+                ADD_FAILURE() << n.toStdString() << " " << l.indicador << ": " << rs->Fields(1).AsString().toStdString()
+                              << ", data by line " << esperado;
+        }
+        EXPECT_EQ(errores, 0) << l.indicador;
+    }
+    EXPECT_GT(comparados, 150);
+    EXPECT_GT(vacios, 50);
 }
 
 TEST_F(SampleFiguresTest, SignsAndRangesArePlausible)

@@ -59,6 +59,10 @@ struct LineShare {
     long long Cedidas = 0;
     long long Pagados = 0;
     long long PagadosAceptados = 0;
+    // The line's earned premiums and incurred claims as its data by line gives
+    // them, for the indicators worked out from them.
+    long long Devengadas = 0;
+    long long SiniestrosDevengados = 0;
 };
 
 struct Company {
@@ -89,8 +93,9 @@ std::pair<long long, long long> DirectAndAccepted(long long total, double accept
 // Each writes its tables; all share the company list.
 std::vector<Company> WriteCompanies(FILE* out);
 void WriteStatements(FILE* out, std::vector<Company>& companies);
-// The data by line and, from the same figures, the accounts by line.
-void WriteLines(FILE* out, const std::vector<Company>& companies);
+// The data by line and, from the same figures, the accounts by line; keeps each
+// line's earned premiums and incurred claims in the company's lines.
+void WriteLines(FILE* out, std::vector<Company>& companies);
 void WriteIndicators(FILE* out, const std::vector<Company>& companies);
 // Also writes the circulars' document texts to `texts` when it is not null.
 void WriteCirculars(FILE* out, FILE* texts);

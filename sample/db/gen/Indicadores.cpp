@@ -1,6 +1,6 @@
 // Indicator groups (DATOSINDICADORES), their indicators (findicadores) and
-// each company's values (indicadores), worked out from its statements where
-// the statements hold the figures, else drawn within the usual range.
+// each company's values (indicadores), worked out from its statements and its
+// data by line where they hold the figures, else drawn within the usual range.
 #include "Gen.h"
 
 #include <cmath>
@@ -30,17 +30,16 @@ double Ratio(double a, double b) { return b == 0 ? NAN : a / b; }
 double Pct(double a, double b) { return 100 * Ratio(a, b); }
 Formula Range(double lo, double hi) { return [lo, hi](const Company&, Rng& r) { return r.real(lo, hi); }; }
 
-bool Writes(const Company& c, int ramo)
+// The loss ratio of a line as its data by line gives it; none for a line the
+// company does not write or that had no movement.
+Formula LineLossRatio(int ramo)
 {
-    for (const LineShare& l : c.Lines)
-        if (l.Ramo == ramo && l.Share > 0)
-            return true;
-    return false;
-}
-
-Formula IfLine(int ramo, double lo, double hi)
-{
-    return [=](const Company& c, Rng& r) { return Writes(c, ramo) ? r.real(lo, hi) : NAN; };
+    return [=](const Company& c, Rng&) {
+        for (const LineShare& l : c.Lines)
+            if (l.Ramo == ramo && l.Share > 0)
+                return Pct(-double(l.SiniestrosDevengados), double(l.Devengadas));
+        return double(NAN);
+    };
 }
 
 double Primas(const Company& c) { return F(c, "Primas emitidas"); }
@@ -78,9 +77,9 @@ const std::vector<Group>& Groups()
           {"Primas por empleado (miles)", Range(900, 9500)},
           {"Cobranza / primas emitidas (%)", Range(84, 101)}}},
         {3, "Técnicos", "Indicadores técnicos",
-         {{"Siniestralidad de automotores (%)", IfLine(3, 48, 82)},
-          {"Siniestralidad de incendio (%)", IfLine(1, 12, 55)},
-          {"Siniestralidad de vida (%)", IfLine(10, 18, 55)},
+         {{"Siniestralidad de automotores (%)", LineLossRatio(3)},
+          {"Siniestralidad de incendio (%)", LineLossRatio(1)},
+          {"Siniestralidad de vida (%)", LineLossRatio(10)},
           {"Frecuencia de siniestros (%)", Range(2.5, 24)},
           {"Costo medio de siniestro (miles)", Range(180, 4800)},
           {"Reservas técnicas / primas (%)",

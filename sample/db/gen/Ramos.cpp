@@ -65,14 +65,14 @@ int at(const char* heading, const char* concepto)
 // The lines the company writes, by line id.
 struct Written {
     int Ramo;
-    const LineShare* Own; // the company's figures of the line; null for hail
+    LineShare* Own; // the company's figures of the line; null for hail
     bool operator<(const Written& o) const { return Ramo < o.Ramo; }
 };
 
-std::vector<Written> linesOf(const Company& c, Rng& r)
+std::vector<Written> linesOf(Company& c, Rng& r)
 {
     std::vector<Written> out;
-    for (const LineShare& l : c.Lines)
+    for (LineShare& l : c.Lines)
         if (l.Share > 0 || l.Idle)
             out.push_back({l.Ramo, &l});
     // Hail: written by reinsurers and some insurers, no movement this year.
@@ -117,7 +117,7 @@ void accounts(std::vector<std::pair<int, std::pair<std::string, long long>>>& ro
 
 } // namespace
 
-void WriteLines(FILE* out, const std::vector<Company>& companies)
+void WriteLines(FILE* out, std::vector<Company>& companies)
 {
     Table f(out, "framos");
     for (const Line& l : kLines)
@@ -126,13 +126,12 @@ void WriteLines(FILE* out, const std::vector<Company>& companies)
     Table t(out, "ramos");
     Table cta(out, "cuentasramos");
     Rng r(3);
-    for (const Company& c : companies) {
+    for (Company& c : companies) {
         const auto lines = linesOf(c, r);
         const double primasCia = c.Figure("Primas emitidas");
         const double cesion = primasCia > 0 ? -c.Figure("Primas cedidas en reaseguro") / primasCia : 0.15;
-        // the accounts by line: the company's own lines, six at most
+        // the accounts by line: every line of the company's own with movement
         std::vector<std::pair<int, std::pair<std::string, long long>>> cuentas;
-        int enCuentas = 0;
         for (const Written& w : lines) {
             const int ramo = w.Ramo;
             const LineShare* propia = w.Own;
@@ -201,10 +200,12 @@ void WriteLines(FILE* out, const std::vector<Company>& companies)
             }
             orden += 10;
             t.Row({Int(c.Id), Int(ramo), Int(orden), "1", Quote("Resultado técnico"), Int(resultado) + ".00"});
-            if (propia && !propia->Idle && enCuentas < 6) {
-                ++enCuentas;
-                accounts(cuentas, *propia, valor, resultado);
+            if (w.Own) {
+                w.Own->Devengadas = valor[size_t(at("Primas y recargos devengados", "Primas y recargos devengados"))];
+                w.Own->SiniestrosDevengados = valor[size_t(at("Siniestros devengados", "Siniestros devengados"))];
             }
+            if (propia && !propia->Idle)
+                accounts(cuentas, *propia, valor, resultado);
         }
         if (!c.Publica)
             continue;
