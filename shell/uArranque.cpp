@@ -9,6 +9,7 @@
 int EjecutarVisor(veq::TQuitOnSignal& quit)
 {
     veq::InsertFontSubstitutes();
+    const veq::TLecturaFuentes fuentes; // while the window is built
     CrearVentanaPrincipal();
     quit.SetMainWindow(FrmMain);
     int result = 0;
