@@ -63,8 +63,7 @@ bool ExisteArchivo(const QString& path)
 
 } // namespace
 
-TFrmMain::TFrmMain(QWidget* parent, std::function<void()> mientrasConecta)
-    : QWidget(parent), FMientrasConecta(std::move(mientrasConecta))
+TFrmMain::TFrmMain(QWidget* parent) : QWidget(parent)
 {
     FrmMain = this;
     FijarAnfitrion(this); // the screens built in FormCreate ask it for their help
@@ -136,12 +135,11 @@ void TFrmMain::FormCreate()
     // 3
     CargarConfiguracion();
     // 4: while the engine attaches on its worker thread, the pictures of the
-    // steps below decode on others, and the navigation pages (out of sight
-    // until step 12) and the screens are built here.
+    // steps below decode on others and the navigation pages are built here,
+    // out of sight until step 12. The screens wait for the first paint: one
+    // begun here would hold the steps after the attach.
     PrepararImagenes();
     PrepararPaginas();
-    if (FMientrasConecta)
-        veq::RunGuarded(FMientrasConecta);
     if (DataModuleVeq && !DataModuleVeq->Conectar(veq::ProgramFolder() + QStringLiteral("Datos")))
         veq::MessageDlg(QStringLiteral("La conexión con la base de datos no pudo ser realizado. La aplicación no "
                                        "puede funcionar en su totalidad."),
