@@ -9,6 +9,7 @@
 int EjecutarVisor(veq::TQuitOnSignal& quit)
 {
     veq::InsertFontSubstitutes();
+    const veq::TLecturaFuentes fuentes; // while the window is built
     CrearVentanaPrincipal();
     quit.SetMainWindow(FrmMain);
     int result = 0;
@@ -17,8 +18,8 @@ int EjecutarVisor(veq::TQuitOnSignal& quit)
         FrmMain->close(); // asked to end during start-up: as if closed at once
     } else {
         CalentarDocumentosAlPintar(FrmMain);
-        // Shown as soon as it is complete; the screens its connection step did
-        // not reach are built before any input is handled.
+        // Shown as soon as it is complete; the screens are built before any
+        // input is handled.
         veq::ShowPainted(FrmMain, 200);
         CrearPantallas();
         if (!quit.Requested())

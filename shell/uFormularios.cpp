@@ -17,7 +17,6 @@
 #include "shell/uDataModule.h"
 #include "shell/uFrmSeleccionarCompania.h"
 
-#include <functional>
 
 namespace {
 
@@ -35,23 +34,6 @@ void Crear(T*& form)
         form = new T;
 }
 
-// The screens in their order, while seguir() holds; those that exist are kept.
-void CrearPantallasMientras(const std::function<bool()>& seguir)
-{
-    const std::function<void()> pantallas[] = {
-        [] { Crear(FrmDocWords); },         [] { Crear(FrmOrganigrama); },      [] { Crear(FrmExcel); },
-        [] { Crear(FrmMostrarImagen); },    [] { Crear(FrmSeleccionarCompania); },
-        [] { Crear(FrmDatosGenerales); },   [] { Crear(FrmEstadosContables); }, [] { Crear(FrmIndicadores); },
-        [] { Crear(FrmDatosRamos); },       [] { Crear(FrmGrafico); },          [] { Crear(FrmGraficoBarras); },
-        [] { Crear(FrmCirculares); },       [] { Crear(FrmExportar); },         [] { Crear(FrmDocWordsInt); },
-    };
-    for (const auto& crear : pantallas) {
-        if (!seguir())
-            return;
-        crear();
-    }
-}
-
 } // namespace
 
 void IniciarConexion()
@@ -66,14 +48,25 @@ void CrearVentanaPrincipal()
 {
     IniciarConexion();
     // sets FrmMain before its creation handler runs
-    new TFrmMain(nullptr, [] {
-        CrearPantallasMientras([] { return DataModuleVeq && DataModuleVeq->SQLConnection.Attaching(); });
-    });
+    new TFrmMain;
 }
 
 void CrearPantallas()
 {
-    CrearPantallasMientras([] { return true; });
+    Crear(FrmDocWords);
+    Crear(FrmOrganigrama);
+    Crear(FrmExcel);
+    Crear(FrmMostrarImagen);
+    Crear(FrmSeleccionarCompania);
+    Crear(FrmDatosGenerales);
+    Crear(FrmEstadosContables);
+    Crear(FrmIndicadores);
+    Crear(FrmDatosRamos);
+    Crear(FrmGrafico);
+    Crear(FrmGraficoBarras);
+    Crear(FrmCirculares);
+    Crear(FrmExportar);
+    Crear(FrmDocWordsInt);
 }
 
 void CrearFormularios()

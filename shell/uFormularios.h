@@ -5,8 +5,7 @@
 // may run before the application object exists; CrearVentanaPrincipal runs it
 // when it has not run.
 void IniciarConexion();
-// The main window. Its connection step builds screens, in their order, for as
-// long as the engine is still attaching.
+// The main window.
 void CrearVentanaPrincipal();
 // The screens not built yet, in their order. The main window comes before the
 // screens because each asks it for its help text when created.

@@ -26,9 +26,19 @@
 #include <QScreen>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <exception>
 #include <utility>
+#include <vector>
 
 TFrmMain* FrmMain = nullptr;
+
+// The pages as step 12 builds them: those that reached the pane, in order, and
+// the error that ended the building, if one did.
+struct TFrmMain::TPaginasPreparadas {
+    std::vector<veq::TJvNavPanelPage*> Paginas;
+    std::exception_ptr Error;
+    int PrimeraImagen = 0; // the image list's count before the pages added theirs
+};
 
 namespace {
 
@@ -53,8 +63,7 @@ bool ExisteArchivo(const QString& path)
 
 } // namespace
 
-TFrmMain::TFrmMain(QWidget* parent, std::function<void()> mientrasConecta)
-    : QWidget(parent), FMientrasConecta(std::move(mientrasConecta))
+TFrmMain::TFrmMain(QWidget* parent) : QWidget(parent)
 {
     FrmMain = this;
     FijarAnfitrion(this); // the screens built in FormCreate ask it for their help
@@ -103,6 +112,7 @@ TFrmMain::TFrmMain(QWidget* parent, std::function<void()> mientrasConecta)
     columna->addLayout(fila, 1);
 
     veq::RunGuarded([this] { FormCreate(); });
+    DescartarPaginas(); // built while the engine attached, for a step not reached
     veq::ForgetPrefetchedPictures(); // those of steps that did not run
 }
 
@@ -125,10 +135,11 @@ void TFrmMain::FormCreate()
     // 3
     CargarConfiguracion();
     // 4: while the engine attaches on its worker thread, the pictures of the
-    // steps below decode on others and the screens are built here.
+    // steps below decode on others and the navigation pages are built here,
+    // out of sight until step 12. The screens wait for the first paint: one
+    // begun here would hold the steps after the attach.
     PrepararImagenes();
-    if (FMientrasConecta)
-        veq::RunGuarded(FMientrasConecta);
+    PrepararPaginas();
     if (DataModuleVeq && !DataModuleVeq->Conectar(veq::ProgramFolder() + QStringLiteral("Datos")))
         veq::MessageDlg(QStringLiteral("La conexión con la base de datos no pudo ser realizado. La aplicación no "
                                        "puede funcionar en su totalidad."),
@@ -234,29 +245,60 @@ void TFrmMain::MostrarBienvenida()
     FrmBienvenida->repaint();
 }
 
+void TFrmMain::PrepararPaginas()
+{
+    if (FPaginas)
+        return;
+    FPaginas = std::make_unique<TPaginasPreparadas>();
+    FPaginas->PrimeraImagen = ImageList->Count();
+    // The colour and font that steps 10 and 11 give the pane, from the same record.
+    const QColor botonDesde = Color(FMemorias->Aspecto.BotonDesde);
+    const TFuenteApp& fuente = FMemorias->Aspecto.FuentePanelNormal;
+    try {
+        for (TMenuApp* e = FMemorias->Menu; e; e = e->Siguiente) {
+            // kept only once its icon is read
+            std::unique_ptr<veq::TJvNavPanelPage> nueva(new veq::TJvNavPanelPage(this));
+            veq::TJvNavPanelPage* pagina = nueva.get();
+            pagina->SetCaption(e->Descripcion);
+            // a screen's loading may fail: the error dialog shows it
+            pagina->OnClick = [this](QObject* sender) { veq::RunGuarded([&] { NavPanelPageClick(sender); }); };
+            pagina->Tag = e->Id;
+            // A page icon is loaded without an existence check: a missing one ends the step.
+            pagina->ImageIndex = ImageList->Add(veq::LoadIconFile(veq::ProgramSubPath(QStringLiteral("Iconos"), e->Icono)));
+            FPaginas->Paginas.push_back(nueva.release());
+
+            auto* arbol = new veq::TTreeView(pagina);
+            pagina->layout()->addWidget(arbol);
+            arbol->SetImages(ImageList);
+            arbol->OnDblClick = [this](QObject* sender) { veq::RunGuarded([&] { TreeViewDblClick(sender); }); };
+            arbol->setFont(Fuente(arbol->font(), fuente.Fuente, fuente.Size));
+            CargarSubMenu(arbol, nullptr, e->Hijos);
+            if (arbol->topLevelItemCount() == 0)
+                arbol->SetColor(botonDesde);
+        }
+    } catch (...) {
+        FPaginas->Error = std::current_exception();
+    }
+}
+
 void TFrmMain::CrearPaginas()
 {
-    const QColor botonDesde = JvNavPaneStyleManager->Colors().ButtonColorFrom;
-    const TFuenteApp& fuente = FMemorias->Aspecto.FuentePanelNormal;
-    for (TMenuApp* e = FMemorias->Menu; e; e = e->Siguiente) {
-        auto* pagina = new veq::TJvNavPanelPage(this);
-        pagina->SetCaption(e->Descripcion);
-        // a screen's loading may fail: the error dialog shows it
-        pagina->OnClick = [this](QObject* sender) { veq::RunGuarded([&] { NavPanelPageClick(sender); }); };
-        pagina->Tag = e->Id;
-        // A page icon is loaded without an existence check: a missing one ends the step.
-        pagina->ImageIndex = ImageList->Add(veq::LoadIconFile(veq::ProgramSubPath(QStringLiteral("Iconos"), e->Icono)));
+    PrepararPaginas();
+    const std::unique_ptr<TPaginasPreparadas> preparadas = std::move(FPaginas);
+    for (veq::TJvNavPanelPage* pagina : preparadas->Paginas)
         JvNavigationPane->AddPage(pagina);
+    if (preparadas->Error)
+        std::rethrow_exception(preparadas->Error);
+}
 
-        auto* arbol = new veq::TTreeView(pagina);
-        pagina->layout()->addWidget(arbol);
-        arbol->SetImages(ImageList);
-        arbol->OnDblClick = [this](QObject* sender) { veq::RunGuarded([&] { TreeViewDblClick(sender); }); };
-        arbol->setFont(Fuente(arbol->font(), fuente.Fuente, fuente.Size));
-        CargarSubMenu(arbol, nullptr, e->Hijos);
-        if (arbol->topLevelItemCount() == 0)
-            arbol->SetColor(botonDesde);
-    }
+void TFrmMain::DescartarPaginas()
+{
+    if (!FPaginas)
+        return;
+    qDeleteAll(FPaginas->Paginas);
+    while (ImageList->Count() > FPaginas->PrimeraImagen)
+        ImageList->Delete(ImageList->Count() - 1);
+    FPaginas.reset();
 }
 
 void TFrmMain::CargarSubMenu(veq::TTreeView* arbol, QTreeWidgetItem* padre, TMenuApp* primero)

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "platform/report/VCLReport.h"
 #include "screens/uAnfitrion.h"
@@ -33,8 +34,7 @@ class TFrmMain : public QWidget, public TAnfitrion {
     Q_OBJECT
 public:
     // Runs FormCreate; a step that fails is shown in the error dialog and ends it.
-    // mientrasConecta runs at the connection step, while the engine attaches.
-    explicit TFrmMain(QWidget* parent = nullptr, std::function<void()> mientrasConecta = {});
+    explicit TFrmMain(QWidget* parent = nullptr);
     ~TFrmMain() override;
 
     veq::TJvgWizardHeader* JvgWizardHeader;
@@ -116,12 +116,16 @@ private:
     void FormDestroy();
     void MostrarBienvenida();
     void CrearPaginas();
+    // Builds the pages, hidden and outside the pane, while the engine attaches;
+    // CrearPaginas adds them, or they go with the start's failure.
+    void PrepararPaginas();
+    void DescartarPaginas();
 
     // Starts decoding the pictures of the steps after the connection (welcome,
     // header, background); each error is raised where its picture is shown.
     void PrepararImagenes();
-    // Run at the connection step while the engine attaches (the screens).
-    std::function<void()> FMientrasConecta;
+    struct TPaginasPreparadas;
+    std::unique_ptr<TPaginasPreparadas> FPaginas;
 };
 
 extern TFrmMain* FrmMain;

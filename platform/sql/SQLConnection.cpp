@@ -70,7 +70,6 @@ struct TSQLConnection::Impl {
     // The attach StartOpen began, and its outcome once joined.
     std::thread Worker;
     bool Started = false;
-    std::atomic<bool> Attaching{false};
     TConnectParams StartedParams;
     std::shared_ptr<TSQLDriverConnection> StartedConn;
     TDriverError StartedError;
@@ -114,8 +113,6 @@ void TSQLConnection::SetParamValue(const QString& name, const QString& value)
 }
 
 bool TSQLConnection::Connected() const { return d->Conn && d->Conn->Alive(); }
-
-bool TSQLConnection::Attaching() const { return d->Attaching; }
 
 void TSQLConnection::Close()
 {
@@ -178,7 +175,6 @@ void TSQLConnection::StartOpen()
     if (Connected() || d->Started)
         return;
     d->Started = true;
-    d->Attaching = true;
     d->StartedParams = connectParams();
     TDriverFiles files;
     if (!d->Driver)
@@ -188,12 +184,10 @@ void TSQLConnection::StartOpen()
             try {
                 impl->Driver.reset(loadDriverLibrary(files));
             } catch (const EDatabaseError&) {
-                impl->Attaching = false;
                 return; // Open raises it in its place
             }
         }
         impl->StartedConn = Attach(*impl->Driver, impl->StartedParams, impl->StartedError);
-        impl->Attaching = false;
     });
 }
 

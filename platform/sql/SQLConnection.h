@@ -73,11 +73,9 @@ public:
     void Open();
     // Begins Open's driver load and attach on a worker thread; the next Open
     // with the same settings takes its outcome (the connection, or the error
-    // it raises there). Start-up builds its forms meanwhile. May be called
+    // it raises there). Start-up builds its window meanwhile. May be called
     // before the application object exists.
     void StartOpen();
-    // Whether the attach StartOpen began is still running.
-    bool Attaching() const;
     // Result sets still held stay readable until they are freed.
     void Close();
     // False too once the engine or the database was shut down under it.

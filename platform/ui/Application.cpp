@@ -5,6 +5,7 @@
 
 #include <QEventLoop>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QTimer>
@@ -49,6 +50,11 @@ void InsertFontSubstitutes()
         QFont::insertSubstitution(QString::fromLatin1(name), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 }
+
+// The font database is shared by every thread and reads the system's list once.
+TLecturaFuentes::TLecturaFuentes() : FHilo([] { QFontDatabase::families(); }) {}
+
+TLecturaFuentes::~TLecturaFuentes() { FHilo.join(); }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {

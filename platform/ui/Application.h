@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <thread>
 
 namespace veq {
 
@@ -25,6 +26,20 @@ void InstallQtTranslations(const QLocale& locale);
 
 // Liberation Sans for the Windows sans-serif faces, DejaVu Sans for Verdana.
 void InsertFontSubstitutes();
+
+// Reads the system's fonts on a thread of its own while the start goes on, so
+// that the first text the main thread lays out finds them read; joins it when
+// it goes. Needs the application object.
+class TLecturaFuentes {
+public:
+    TLecturaFuentes();
+    ~TLecturaFuentes();
+    TLecturaFuentes(const TLecturaFuentes&) = delete;
+    TLecturaFuentes& operator=(const TLecturaFuentes&) = delete;
+
+private:
+    std::thread FHilo;
+};
 
 // Shows the window and handles window-system events, holding back user input,
 // until it has painted or maxWaitMs have passed: the work that follows before

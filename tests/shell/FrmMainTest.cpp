@@ -187,24 +187,45 @@ TEST(FrmMain, FailingStepsShowTheirErrorAndStop)
 }
 
 // A connection that fails ends the creation at its step, while the attach ran
-// beside the start-up: the background decoded meanwhile never shows its error.
+// beside the start-up: the background decoded meanwhile never shows its error,
+// and the pages built meanwhile neither show nor raise theirs.
 TEST(FrmMain, FailedConnectionEndsTheCreationBeforeTheBackgroundsError)
 {
-    Despliegue d; // the driver, but no database in Datos
-    ASSERT_TRUE(QFile::link(QStringLiteral(VEQ_BINARY_DIR "/deploy/libDalvinex.so"), d.Ruta("libDalvinex.so")));
-    d.Escribir("VeqViewer.Veq", Despliegue::Veq(Despliegue::Directorios("..")));
-    veq::MessageRecorder r;
-    DataModuleVeq = new TDataModuleVeq;
-    DataModuleVeq->SQLConnection.StartOpen();
-    {
-        TFrmMain f;
-        const std::vector<QString> textos = Textos(r);
-        ASSERT_EQ(textos.size(), 1u);
-        EXPECT_TRUE(textos[0].contains("Datos/Data.fdb")) << textos[0].toStdString();
-        EXPECT_EQ(f.FTituloOriginal, ""); // the title's step never ran
-        EXPECT_TRUE(f.ImageFondo->Picture().isNull());
+    const struct {
+        const char* caso;
+        QByteArray veq;
+    } casos[] = {
+        {"fondo que es la carpeta de arriba", Despliegue::Veq(Despliegue::Directorios(".."))},
+        {"icono de página que no es icono",
+         Despliegue::Veq(Despliegue::Directorios(),
+                         "<MenuDeAplicacion><P Descripcion=\"Uno\" Icono=\"pagina.ico\"/>"
+                         "<P Descripcion=\"Dos\" Icono=\"falso.ico\"/></MenuDeAplicacion>")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Despliegue d; // the driver, but no database in Datos
+        ASSERT_TRUE(QFile::link(QStringLiteral(VEQ_BINARY_DIR "/deploy/libDalvinex.so"), d.Ruta("libDalvinex.so")));
+        d.Escribir("VeqViewer.Veq", c.veq);
+        veq::MessageRecorder r;
+        DataModuleVeq = new TDataModuleVeq;
+        DataModuleVeq->SQLConnection.StartOpen();
+        {
+            TFrmMain f;
+            const std::vector<QString> textos = Textos(r);
+            ASSERT_EQ(textos.size(), 1u);
+            EXPECT_TRUE(textos[0].contains("Datos/Data.fdb")) << textos[0].toStdString();
+            EXPECT_EQ(f.FTituloOriginal, ""); // the title's step never ran
+            EXPECT_TRUE(f.ImageFondo->Picture().isNull());
+            EXPECT_EQ(f.JvNavigationPane->PageCount(), 0);
+            EXPECT_TRUE(f.findChildren<veq::TJvNavPanelPage*>().isEmpty());
+            EXPECT_TRUE(f.findChildren<veq::TTreeView*>().isEmpty());
+            EXPECT_EQ(f.ImageList->Count(), 0);
+            f.show(); // what the steps before built, and no page over it
+            QCoreApplication::processEvents();
+            EXPECT_EQ(f.JvNavigationPane->PageCount(), 0);
+        }
+        EXPECT_EQ(DataModuleVeq, nullptr);
     }
-    EXPECT_EQ(DataModuleVeq, nullptr);
 }
 
 // The deepest menu the reader takes builds its pane and goes with the window.
