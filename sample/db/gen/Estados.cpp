@@ -469,8 +469,10 @@ void lineItems(Company& c, const Balance& b, Rng& r)
     }
 }
 
-// The year of one company: its balance settled from a few figures.
-Balance settle(Company& c, Rng& r)
+// The year of one company: its balance settled from a few figures, and its
+// lines' part of them drawn from `lines`, a sequence of their own so that the
+// statements stay as they were.
+Balance settle(Company& c, Rng& r, Rng& lines)
 {
     Balance b(c, r);
     std::map<std::string, long long> m;
@@ -546,7 +548,7 @@ Balance settle(Company& c, Rng& r)
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].Nivel == 1 && rows[i].Concepto != "ACTIVO")
             b.Settle(i, m);
-    lineItems(c, b, r);
+    lineItems(c, b, lines);
 
     // Figures the lines and the indicators are drawn from: the first row of each name.
     for (const Row& row : rows)
@@ -602,9 +604,9 @@ void WriteStatements(FILE* out, std::vector<Company>& companies)
 {
     Table bal(out, "balancesgral");
     Table tot(out, "totales");
-    Rng r(2);
+    Rng r(2), lines(4);
     for (Company& c : companies) {
-        Balance b = settle(c, r);
+        Balance b = settle(c, r, lines);
         // One insurer has published no statements at all.
         c.Publica = c.Id != 441;
         if (!c.Publica)
