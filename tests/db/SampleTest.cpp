@@ -261,7 +261,7 @@ TEST_F(SampleFiguresTest, ALinesFiguresAreOneFigureInEveryTable)
     // line's items below it; the accounts' names for the data by line's concepts.
     const std::map<QString, QString> nombres = {{"Primas cedidas", "Primas cedidas en reaseguro"},
                                                 {"Siniestros pendientes", "Variación de siniestros pendientes"},
-                                                {"Gastos de producción", "Comisiones"}};
+                                                {"Otros resultados técnicos", "Otros ingresos y egresos"}};
     std::map<Clave, Cifras> cuentas;
     {
         Clave clave{0, 0};
@@ -333,8 +333,9 @@ TEST_F(SampleFiguresTest, ALinesFiguresAreOneFigureInEveryTable)
                                   {"Resultado técnico", "Primas emitidas", "Primas emitidas/Seguro directo",
                                    "Primas emitidas/Reaseguro activo", "Primas cedidas en reaseguro",
                                    "Siniestros pagados", "Siniestros pagados/Seguro directo",
-                                   "Siniestros pagados/Reaseguro activo", "Variación de siniestros pendientes",
-                                   "Comisiones"});
+                                   "Siniestros pagados/Reaseguro activo", "Variación de riesgos en curso",
+                                   "Siniestros recuperados", "Variación de siniestros pendientes",
+                                   "Gastos de producción", "Gastos de explotación", "Otros ingresos y egresos"});
     EXPECT_GT(enCuentas, 500);
     // The accounts by line of a company hold every line its data by line moves.
     std::set<int> conCuentas;
@@ -351,14 +352,75 @@ TEST_F(SampleFiguresTest, ALinesFiguresAreOneFigureInEveryTable)
     // the statements split the same lines
     EXPECT_EQ(compara("statements", balance, {"Primas emitidas", "Siniestros pagados"}), enCuentas);
 
-    // And a company's lines add up to its figure in the statements.
-    for (const char* concepto : {"Primas emitidas", "Primas cedidas en reaseguro", "Siniestros pagados"}) {
-        const QString c = QString::fromUtf8(concepto);
-        EXPECT_EQ(Valor("select count(*) from balancesgral b where b.concepto = '" + c + "' and b.valor <> "
-                        "(select sum(r.valor) from ramos r where r.ciaid = b.ciaid and r.nivel = 2 and r.concepto = '"
-                        + c + "')"),
-                  0)
-            << concepto;
+    // And a company's lines add up to its figure in the statements, for every
+    // item both show: the statements' results by their names there.
+    std::map<int, Cifras> resultados;
+    {
+        bool enResultados = false;
+        for (auto rs = module->SQLConnection.Execute(
+                 "select ciaid, NIVEL, CONCEPTO, VALOR from balancesgral order by ciaid, orden");
+             !rs->Eof(); rs->Next()) {
+            const QString concepto = rs->FieldByName("CONCEPTO").AsString();
+            if (rs->FieldByName("NIVEL").AsInteger() == 1)
+                enResultados = concepto == "ESTADO DE RESULTADOS";
+            else if (enResultados)
+                resultados[rs->Fields(0).AsInteger()].emplace(concepto, rs->FieldByName("VALOR").AsFloat());
+        }
+    }
+    ASSERT_GT(resultados.size(), 100u);
+    const struct {
+        const char* linea;              // as the data by line names it
+        std::vector<const char*> estados; // the statements' items it adds up to
+        const char* cuenta;             // the accounts by line's, when they show it
+    } comunes[] = {
+        {"Primas y recargos devengados", {"Primas y recargos devengados"}, nullptr},
+        {"Primas emitidas", {"Primas emitidas"}, "Primas emitidas"},
+        {"Primas cedidas en reaseguro", {"Primas cedidas en reaseguro"}, "Primas cedidas en reaseguro"},
+        {"Variación de riesgos en curso", {"Variación de riesgos en curso"}, "Variación de riesgos en curso"},
+        {"Siniestros devengados", {"Siniestros devengados"}, nullptr},
+        {"Siniestros pagados", {"Siniestros pagados"}, "Siniestros pagados"},
+        {"Siniestros recuperados", {"Siniestros recuperados del reaseguro"}, "Siniestros recuperados"},
+        {"Variación de siniestros pendientes", {"Variación de siniestros pendientes"}, "Variación de siniestros pendientes"},
+        {"Gastos de producción y explotación", {"Gastos de producción", "Gastos de explotación"}, nullptr},
+        {"Gastos de producción", {"Gastos de producción"}, "Gastos de producción"},
+        {"Gastos de producción/Comisiones", {"Comisiones"}, nullptr},
+        {"Gastos de producción/Gastos de adquisición", {"Gastos de adquisición"}, nullptr},
+        {"Gastos de explotación", {"Gastos de explotación"}, "Gastos de explotación"},
+        {"Gastos de explotación/Sueldos y cargas sociales", {"Sueldos y cargas sociales"}, nullptr},
+        {"Otros ingresos y egresos",
+         {"Rescates", "Rentas vitalicias y periódicas", "Otras indemnizaciones y beneficios", "Otros ingresos técnicos",
+          "Otros egresos técnicos"},
+         "Otros ingresos y egresos"},
+        {"Resultado técnico", {"Estructura técnica"}, "Resultado técnico"},
+    };
+    for (const auto& item : comunes) {
+        const QString linea = QString::fromUtf8(item.linea);
+        int errores = 0;
+        for (const auto& [cia, estados] : resultados) {
+            double enEstados = 0;
+            for (const char* e : item.estados) {
+                const auto it = estados.find(QString::fromUtf8(e));
+                if (it == estados.end()) {
+                    ADD_FAILURE() << cia << " statements: no " << e;
+                    continue;
+                }
+                enEstados += it->second;
+            }
+            double enLineas = 0, enCuentas = 0;
+            for (const auto& [clave, cifras] : datos)
+                if (clave.first == cia && cifras.count(linea))
+                    enLineas += cifras.at(linea);
+            for (const auto& [clave, cifras] : cuentas)
+                if (clave.first == cia && item.cuenta && cifras.count(item.cuenta))
+                    enCuentas += cifras.at(item.cuenta);
+            if (enLineas != enEstados && ++errores <= 3)
+                ADD_FAILURE() << cia << " " << item.linea << ": statements " << enEstados << ", data by line "
+                              << enLineas;
+            if (item.cuenta && enCuentas != enEstados && ++errores <= 3)
+                ADD_FAILURE() << cia << " " << item.linea << ": statements " << enEstados << ", accounts by line "
+                              << enCuentas;
+        }
+        EXPECT_EQ(errores, 0) << item.linea;
     }
 }
 

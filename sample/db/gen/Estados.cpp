@@ -255,6 +255,15 @@ public:
         std::abort();
     }
     long long Value(const char* concepto, size_t from = 0) const { return FRows[Find(concepto, from)].Valor; }
+    // A figure of the results.
+    long long Result(const char* concepto) const { return Value(concepto, Find("ESTADO DE RESULTADOS")); }
+    // The technical items beside premiums, claims and costs, which the totals
+    // and the lines show as one.
+    long long OtherTechnical() const
+    {
+        return Result("Rescates") + Result("Rentas vitalicias y periódicas") + Result("Otras indemnizaciones y beneficios")
+            + Result("Otros ingresos técnicos") + Result("Otros egresos técnicos");
+    }
 
     // A heading without a figure of its own is the sum of its rows; a figure of
     // the model is split among the rows under it.
@@ -345,30 +354,51 @@ private:
 
 long long Share(double total, double lo, double hi, Rng& r) { return Pesos(total * r.real(lo, hi)); }
 
-// A company's figure spread over the lines it writes by their shares, each
-// share varied by up to `jitter` either way, the largest line taking what
-// rounding leaves, so that the lines add up to the figure.
-void spread(Company& c, long long total, long long LineShare::*figure, double jitter, Rng& r)
+// A company's figure spread over the lines it writes by their weights, each
+// weight varied by up to `jitter` either way, the heaviest line taking what
+// rounding leaves, so that the lines add up to the figure. A figure too small
+// to share without leaving a line a few pesos goes to the heaviest line whole.
+template <class Figure, class Weight>
+void spread(Company& c, long long total, Figure figure, Weight weight, double jitter, Rng& r)
 {
     std::vector<double> peso;
     double suma = 0;
+    bool weighed = false; // lines that weigh nothing on `weight` share by their premiums
+    for (const LineShare& l : c.Lines)
+        weighed = weighed || (l.Share > 0 && weight(l) != 0);
     for (const LineShare& l : c.Lines) {
-        peso.push_back(l.Share > 0 && jitter > 0 ? l.Share * r.real(1 - jitter, 1 + jitter) : l.Share);
+        const double w = l.Share > 0 ? (weighed ? std::fabs(double(weight(l))) : l.Share) : 0;
+        peso.push_back(w > 0 && jitter > 0 ? w * r.real(1 - jitter, 1 + jitter) : w);
         suma += peso.back();
     }
-    LineShare* largest = nullptr;
+    size_t largest = c.Lines.size();
     long long given = 0;
     for (size_t k = 0; k < c.Lines.size(); ++k) {
         LineShare& l = c.Lines[k];
-        if (l.Share == 0)
+        figure(l) = 0;
+        if (peso[k] == 0)
             continue;
-        l.*figure = Pesos(double(total) * peso[k] / suma);
-        given += l.*figure;
-        if (!largest || l.Share > largest->Share)
-            largest = &l;
+        figure(l) = Pesos(double(total) * peso[k] / suma);
+        given += figure(l);
+        if (largest == c.Lines.size() || peso[k] > peso[largest])
+            largest = k;
     }
-    if (largest)
-        largest->*figure += total - given;
+    if (largest == c.Lines.size())
+        return;
+    long long& rest = figure(c.Lines[largest]);
+    rest += total - given;
+    if (rest != Pesos(double(rest))) {
+        for (LineShare& l : c.Lines)
+            figure(l) = 0;
+        figure(c.Lines[largest]) = total;
+    }
+}
+
+// By the share of the company's premiums each line writes.
+void spread(Company& c, long long total, long long LineShare::*figure, double jitter, Rng& r)
+{
+    spread(c, total, [figure](LineShare& l) -> long long& { return l.*figure; },
+           [](const LineShare& l) { return l.Share; }, jitter, r);
 }
 
 // The company's premiums by the share of each line it writes, and of them
@@ -395,8 +425,54 @@ void lineClaims(Company& c, long long cedidas, long long pagados, Rng& r)
         l.PagadosAceptados = l.Primas ? DirectAndAccepted(l.Pagados, double(l.Aceptadas) / double(l.Primas)).second : 0;
 }
 
-// The year of one company: its balance settled from a few figures.
-Balance settle(Company& c, Rng& r)
+// The statements' other technical items by line, each under the name the data
+// by line gives it: what is recovered follows what the line cedes, what stays
+// outstanding what it pays, the rest its premiums.
+void lineItems(Company& c, const Balance& b, Rng& r)
+{
+    auto v = [&](const char* concepto) { return b.Result(concepto); };
+    const auto primas = [](const LineShare& l) { return l.Primas; };
+    const struct {
+        const char* item;
+        long long total;
+        long long (*weight)(const LineShare&);
+        double jitter;
+    } items[] = {
+        {"Variación de riesgos en curso", v("Variación de riesgos en curso"), primas, 0.2},
+        {"Siniestros recuperados", v("Siniestros recuperados del reaseguro"), [](const LineShare& l) { return l.Cedidas; }, 0.3},
+        {"Variación de siniestros pendientes", v("Variación de siniestros pendientes"),
+         [](const LineShare& l) { return l.Pagados; }, 0.3},
+        {"Comisiones", v("Comisiones"), primas, 0.2},
+        {"Gastos de adquisición", v("Gastos de adquisición"), primas, 0.2},
+        {"Sueldos y cargas sociales", v("Sueldos y cargas sociales"), primas, 0.15},
+        {"Otros gastos", v("Gastos de explotación") - v("Sueldos y cargas sociales"), primas, 0.15},
+        {"Otros ingresos y egresos", b.OtherTechnical(), primas, 0.3},
+    };
+    for (const auto& i : items) {
+        const std::string item = i.item;
+        spread(c, i.total, [&](LineShare& l) -> long long& { return l.Items[item]; }, i.weight, i.jitter, r);
+    }
+    // A technical result of a few pesos reads as a slip: the line's other items
+    // take it from those of the company's largest line.
+    LineShare* largest = nullptr;
+    for (LineShare& l : c.Lines)
+        if (l.Share > 0 && (!largest || l.Share > largest->Share))
+            largest = &l;
+    for (LineShare& l : c.Lines) {
+        long long resultado = l.Primas + l.Cedidas + l.Pagados;
+        for (const auto& [item, valor] : l.Items)
+            resultado += valor;
+        if (resultado != Pesos(double(resultado)) && largest != &l) {
+            l.Items["Otros ingresos y egresos"] += 10000 - resultado;
+            largest->Items["Otros ingresos y egresos"] -= 10000 - resultado;
+        }
+    }
+}
+
+// The year of one company: its balance settled from a few figures, and its
+// lines' part of them drawn from `lines`, a sequence of their own so that the
+// statements stay as they were.
+Balance settle(Company& c, Rng& r, Rng& lines)
 {
     Balance b(c, r);
     std::map<std::string, long long> m;
@@ -472,6 +548,7 @@ Balance settle(Company& c, Rng& r)
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].Nivel == 1 && rows[i].Concepto != "ACTIVO")
             b.Settle(i, m);
+    lineItems(c, b, lines);
 
     // Figures the lines and the indicators are drawn from: the first row of each name.
     for (const Row& row : rows)
@@ -492,10 +569,7 @@ void writeRows(Table& t, int ciaid, const std::vector<Row>& rows)
 // The result of the year in detail, hung under the balance's result of the year.
 void writeTotals(Table& t, int ciaid, const Balance& b)
 {
-    const size_t er = b.Find("ESTADO DE RESULTADOS");
-    auto v = [&](const char* concepto) { return b.Value(concepto, er); };
-    const long long otrosTecnicos = v("Rescates") + v("Rentas vitalicias y periódicas")
-        + v("Otras indemnizaciones y beneficios") + v("Otros ingresos técnicos") + v("Otros egresos técnicos");
+    auto v = [&](const char* concepto) { return b.Result(concepto); };
     struct T {
         const char* cuenta;
         int nivel;
@@ -508,7 +582,7 @@ void writeTotals(Table& t, int ciaid, const Balance& b)
         {"T0102", 3, "Siniestros devengados", v("Siniestros devengados")},
         {"T0103", 3, "Gastos de producción", v("Gastos de producción")},
         {"T0104", 3, "Gastos de explotación", v("Gastos de explotación")},
-        {"T0105", 3, "Otros resultados técnicos", otrosTecnicos},
+        {"T0105", 3, "Otros resultados técnicos", b.OtherTechnical()},
         {"T02", 2, "RESULTADO FINANCIERO", v("Estructura financiera")},
         {"T0201", 3, "Rentas", v("Rentas")},
         {"T0202", 3, "Resultados por realización", v("Resultados por realización")},
@@ -530,9 +604,9 @@ void WriteStatements(FILE* out, std::vector<Company>& companies)
 {
     Table bal(out, "balancesgral");
     Table tot(out, "totales");
-    Rng r(2);
+    Rng r(2), lines(4);
     for (Company& c : companies) {
-        Balance b = settle(c, r);
+        Balance b = settle(c, r, lines);
         // One insurer has published no statements at all.
         c.Publica = c.Id != 441;
         if (!c.Publica)

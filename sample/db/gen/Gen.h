@@ -59,6 +59,9 @@ struct LineShare {
     long long Cedidas = 0;
     long long Pagados = 0;
     long long PagadosAceptados = 0;
+    // The line's part of the statements' other technical items, by the name
+    // the data by line gives them, so that the lines add up to the statements.
+    std::map<std::string, long long> Items = {};
     // The line's earned premiums and incurred claims as its data by line gives
     // them, for the indicators worked out from them.
     long long Devengadas = 0;

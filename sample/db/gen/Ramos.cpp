@@ -19,32 +19,34 @@ const std::vector<Line> kLines = {
     {9, "Accidentes personales"}, {10, "Vida colectivo"}, {11, "Vida individual"}, {12, "Salud"},
     {13, "Riesgos del trabajo"}, {14, "Retiro"}, {15, "Granizo"}, {16, "Robo y riesgos similares"}};
 
-// A row is a heading (the sum of the rows one level below) or a share of the
-// line's premiums within [Lo, Hi], with its sign.
+// A row is a heading (the sum of the rows one level below) or an item of the
+// line's figures.
 struct Concept {
     int Nivel;
     const char* Text;
-    double Lo, Hi; // 0, 0: a heading
+    bool Heading;
 };
 const Concept kConcepts[] = {
-    {1, "Primas y recargos devengados", 0, 0},
-    {2, "Primas emitidas", 0, 0},
-    {3, "Seguro directo", 0.9, 1.0},
-    {3, "Reaseguro activo", 0.0, 0.1},
-    {2, "Primas cedidas en reaseguro", -0.3, -0.03},
-    {2, "Variación de riesgos en curso", -0.07, -0.01},
-    {1, "Siniestros devengados", 0, 0},
-    {2, "Siniestros pagados", 0, 0},
-    {3, "Seguro directo", -0.65, -0.3},
-    {3, "Reaseguro activo", -0.06, 0.0},
-    {2, "Siniestros recuperados", 0.01, 0.15},
-    {2, "Variación de siniestros pendientes", -0.08, -0.01},
-    {1, "Gastos de producción y explotación", 0, 0},
-    {2, "Comisiones", -0.22, -0.08},
-    {2, "Gastos de explotación", 0, 0},
-    {3, "Sueldos y cargas sociales", -0.12, -0.05},
-    {3, "Otros gastos", -0.06, -0.02},
-    {1, "Otros ingresos y egresos", -0.01, 0.01},
+    {1, "Primas y recargos devengados", true},
+    {2, "Primas emitidas", true},
+    {3, "Seguro directo", false},
+    {3, "Reaseguro activo", false},
+    {2, "Primas cedidas en reaseguro", false},
+    {2, "Variación de riesgos en curso", false},
+    {1, "Siniestros devengados", true},
+    {2, "Siniestros pagados", true},
+    {3, "Seguro directo", false},
+    {3, "Reaseguro activo", false},
+    {2, "Siniestros recuperados", false},
+    {2, "Variación de siniestros pendientes", false},
+    {1, "Gastos de producción y explotación", true},
+    {2, "Gastos de producción", true},
+    {3, "Comisiones", false},
+    {3, "Gastos de adquisición", false},
+    {2, "Gastos de explotación", true},
+    {3, "Sueldos y cargas sociales", false},
+    {3, "Otros gastos", false},
+    {1, "Otros ingresos y egresos", false},
 };
 constexpr int kCount = int(sizeof kConcepts / sizeof kConcepts[0]);
 
@@ -82,15 +84,16 @@ std::vector<Written> linesOf(Company& c, Rng& r)
     return out;
 }
 
-// The accounts by line of one line: its technical result, and of it premiums
-// written, premiums ceded, claims paid and outstanding and production costs, as
-// the data by line holds them, and what the other items leave.
+// The accounts by line of one line: its technical result and its items, as
+// the data by line holds them, claims outstanding and production costs split
+// into direct insurance and reinsurance accepted.
 void accounts(std::vector<std::pair<int, std::pair<std::string, long long>>>& rows, const LineShare& l,
               const std::vector<long long>& valor, long long resultado)
 {
     const double aceptado = l.Primas ? double(l.Aceptadas) / double(l.Primas) : 0;
     auto v = [&](const char* heading, const char* concepto) { return valor[size_t(at(heading, concepto))]; };
     auto add = [&](int nivel, const std::string& concepto, long long valor) { rows.push_back({nivel, {concepto, valor}}); };
+    auto item = [&](const char* concepto, const char* heading, const char* row) { add(2, concepto, v(heading, row)); };
     auto split = [&](const char* concepto, long long total) {
         const auto [directo, aceptada] = DirectAndAccepted(total, aceptado);
         add(2, concepto, total);
@@ -98,21 +101,19 @@ void accounts(std::vector<std::pair<int, std::pair<std::string, long long>>>& ro
         add(3, "Reaseguro activo", aceptada);
     };
     add(1, l.Name, resultado);
-    const long long primas = v("Primas emitidas", "Primas emitidas");
-    add(2, "Primas emitidas", primas);
+    item("Primas emitidas", "Primas emitidas", "Primas emitidas");
     add(3, "Seguro directo", v("Primas emitidas", "Seguro directo"));
     add(3, "Reaseguro activo", v("Primas emitidas", "Reaseguro activo"));
-    const long long cedidas = v("Primas cedidas en reaseguro", "Primas cedidas en reaseguro");
-    add(2, "Primas cedidas", cedidas);
-    const long long pagados = v("Siniestros pagados", "Siniestros pagados");
-    add(2, "Siniestros pagados", pagados);
+    item("Primas cedidas", "Primas cedidas en reaseguro", "Primas cedidas en reaseguro");
+    item("Variación de riesgos en curso", "Variación de riesgos en curso", "Variación de riesgos en curso");
+    item("Siniestros pagados", "Siniestros pagados", "Siniestros pagados");
     add(3, "Seguro directo", v("Siniestros pagados", "Seguro directo"));
     add(3, "Reaseguro activo", v("Siniestros pagados", "Reaseguro activo"));
-    const long long pendientes = v("Variación de siniestros pendientes", "Variación de siniestros pendientes");
-    split("Siniestros pendientes", pendientes);
-    const long long produccion = v("Comisiones", "Comisiones");
-    split("Gastos de producción", produccion);
-    add(2, "Otros resultados técnicos", resultado - primas - cedidas - pagados - pendientes - produccion);
+    item("Siniestros recuperados", "Siniestros recuperados", "Siniestros recuperados");
+    split("Siniestros pendientes", v("Variación de siniestros pendientes", "Variación de siniestros pendientes"));
+    split("Gastos de producción", v("Gastos de producción", "Gastos de producción"));
+    item("Gastos de explotación", "Gastos de explotación", "Gastos de explotación");
+    item("Otros resultados técnicos", "Otros ingresos y egresos", "Otros ingresos y egresos");
 }
 
 } // namespace
@@ -128,42 +129,32 @@ void WriteLines(FILE* out, std::vector<Company>& companies)
     Rng r(3);
     for (Company& c : companies) {
         const auto lines = linesOf(c, r);
-        const double primasCia = c.Figure("Primas emitidas");
-        const double cesion = primasCia > 0 ? -c.Figure("Primas cedidas en reaseguro") / primasCia : 0.15;
         // the accounts by line: every line of the company's own with movement
         std::vector<std::pair<int, std::pair<std::string, long long>>> cuentas;
         for (const Written& w : lines) {
             const int ramo = w.Ramo;
             const LineShare* propia = w.Own;
-            const double primas = propia ? double(propia->Primas) : 0;
             // A line without movement this year: its rows are 0.
             const bool idle = !propia || propia->Idle;
             std::vector<long long> valor(size_t(kCount), 0);
             if (!idle) {
-                long long pagados = 0;
                 std::string heading;
                 for (int i = 0; i < kCount; ++i) {
                     const std::string text = kConcepts[i].Text;
                     if (kConcepts[i].Nivel < 3)
                         heading = text;
-                    if (kConcepts[i].Lo == 0 && kConcepts[i].Hi == 0)
+                    if (kConcepts[i].Heading)
                         continue;
                     const bool directo = text == "Seguro directo";
-                    const bool aceptado = text == "Reaseguro activo";
-                    // The line's premiums, cessions and claims paid are the
-                    // company's; what is recovered follows its reinsurance.
-                    if (heading == "Primas emitidas" && (directo || aceptado))
+                    // Every figure is the line's part of the company's.
+                    if (heading == "Primas emitidas")
                         valor[size_t(i)] = directo ? propia->Primas - propia->Aceptadas : propia->Aceptadas;
-                    else if (heading == "Siniestros pagados" && (directo || aceptado))
+                    else if (heading == "Siniestros pagados")
                         valor[size_t(i)] = directo ? propia->Pagados - propia->PagadosAceptados : propia->PagadosAceptados;
                     else if (text == "Primas cedidas en reaseguro")
                         valor[size_t(i)] = propia->Cedidas;
-                    else if (text == "Siniestros recuperados")
-                        valor[size_t(i)] = Pesos(-double(pagados) * cesion * r.real(0.6, 1.1));
                     else
-                        valor[size_t(i)] = Pesos(primas * r.real(kConcepts[i].Lo, kConcepts[i].Hi));
-                    if (heading == "Siniestros pagados")
-                        pagados += valor[size_t(i)];
+                        valor[size_t(i)] = propia->Items.at(text);
                 }
                 // A reinsurer's business is all accepted.
                 if (c.Kind == 1)
@@ -174,7 +165,7 @@ void WriteLines(FILE* out, std::vector<Company>& companies)
                         }
                 // A heading holds the sum of the rows one level below it.
                 for (int i = kCount - 1; i >= 0; --i) {
-                    if (kConcepts[i].Lo != 0 || kConcepts[i].Hi != 0)
+                    if (!kConcepts[i].Heading)
                         continue;
                     long long sum = 0;
                     for (int j = i + 1; j < kCount && kConcepts[j].Nivel > kConcepts[i].Nivel; ++j)
@@ -187,11 +178,6 @@ void WriteLines(FILE* out, std::vector<Company>& companies)
             for (int i = 0; i < kCount; ++i)
                 if (kConcepts[i].Nivel == 1)
                     resultado += valor[size_t(i)];
-            // A result of a few pesos reads as a slip: the other items take it.
-            if (resultado != Pesos(double(resultado))) {
-                valor[size_t(kCount) - 1] += 10000 - resultado;
-                resultado = 10000;
-            }
             int orden = 0;
             for (int i = 0; i < kCount; ++i) {
                 orden += 10;
