@@ -85,14 +85,14 @@ QString TFrmEstadosContables::ValorPrimeraFila(const QTreeWidgetItem* nodo) cons
 
 void TFrmEstadosContables::Graficar1Click()
 {
-    GraficarSeleccionado(FrmGrafico, QStringLiteral("ESTADOS CONTABLES ("), NombreCompaniaActiva());
+    GraficarSeleccionado(FrmGrafico, QStringLiteral("ESTADOS CONTABLES ("), Anfitrion().NombreCompania());
 }
 
 void TFrmEstadosContables::Grficodebarras1Click()
 {
     GraficarSeleccionado(FrmGraficoBarras,
                          FEsBalance ? QStringLiteral("ESTADOS CONTABLES (") : QStringLiteral("CUENTAS POR RAMO ("),
-                         NombreCompaniaActiva());
+                         Anfitrion().NombreCompania());
 }
 
 void TFrmEstadosContables::SpeedButton2Click() { Anfitrion().ImprimirReporte({FEsBalance ? 7 : 10, this}); }

@@ -4,7 +4,6 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/JvGradient.h"
-#include "screens/uAnfitrion.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -14,8 +13,6 @@
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 #include <QWindow>
-
-QString NombreCompaniaActiva() { return Anfitrion().NombreCompania(); }
 
 TFrmVentanaGrafico::TFrmVentanaGrafico(const QString& nombre, veq::TChartKind tipo, QSize cliente, QWidget* owner)
     : QDialog(owner)

@@ -46,6 +46,3 @@ public:
 private:
     bool FCentrada = false;
 };
-
-// The name of the company selected in the host now.
-QString NombreCompaniaActiva();

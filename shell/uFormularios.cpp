@@ -17,7 +17,6 @@
 #include "shell/uDataModule.h"
 #include "shell/uFrmSeleccionarCompania.h"
 
-
 namespace {
 
 template <typename T>

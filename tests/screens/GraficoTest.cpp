@@ -3,6 +3,7 @@
 #include "PantallaDatos.h"
 
 #include "platform/ui/Chart.h"
+#include "screens/uAnfitrion.h"
 #include "screens/uFrmGrafico.h"
 #include "screens/uFrmGraficoBarras.h"
 #include "shell/uFrmMain.h"
@@ -93,10 +94,10 @@ TEST_F(Grafico, TheCompanyNameIsTheChosenNameWhateverItHoldsOfTheCaption)
     const QString nombre = QString::fromUtf8("Veqtor - Compañía activa Seguros");
     datos.main->AsignarCompania(7, 1, nombre);
     EXPECT_EQ(datos.main->windowTitle(), QString::fromUtf8("Veq - Compañía activa ") + nombre);
-    EXPECT_EQ(NombreCompaniaActiva().toStdString(), nombre.toStdString());
+    EXPECT_EQ(Anfitrion().NombreCompania().toStdString(), nombre.toStdString());
     datos.main->ReiniciarCompania();
     EXPECT_EQ(datos.main->windowTitle(), "Veq");
-    EXPECT_EQ(NombreCompaniaActiva(), "");
+    EXPECT_EQ(Anfitrion().NombreCompania(), "");
 }
 
 TEST_F(Grafico, LegendListsLabelsWithTheirValuesRightAligned)
