@@ -25,12 +25,18 @@ inline qint64 PidTerminado()
 
 namespace veq::test {
 
-// A variable of this process's environment, set while this lives.
+// A variable of this process's environment, set (or, without a value, unset)
+// while this lives.
 class Entorno {
 public:
-    Entorno(const char* nombre, const QString& valor) : FNombre(nombre), FAntes(qgetenv(nombre)), FHabia(qEnvironmentVariableIsSet(nombre))
+    Entorno(const char* nombre, const QString& valor) : Entorno(nombre)
     {
         qputenv(nombre, QFile::encodeName(valor));
+    }
+    explicit Entorno(const char* nombre)
+        : FNombre(nombre), FAntes(qgetenv(nombre)), FHabia(qEnvironmentVariableIsSet(nombre))
+    {
+        qunsetenv(nombre);
     }
     ~Entorno() { FHabia ? qputenv(FNombre, FAntes) : qunsetenv(FNombre); }
     Entorno(const Entorno&) = delete;

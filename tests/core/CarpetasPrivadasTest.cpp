@@ -148,11 +148,7 @@ TEST(CarpetasPrivadas, WhatEndedViewersMadeBesideATakenNameGoesAtTheNextStart)
 TEST(CopiasTemporales, AFolderOfCopiesTakenFirstLeavesCopiesWorkingBesideIt)
 {
     QTemporaryDir tmp;
-    struct Devolver {
-        QByteArray antes = qgetenv("TMPDIR");
-        ~Devolver() { antes.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", antes); }
-    } devolver;
-    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const test::Entorno tmpdir("TMPDIR", tmp.path());
     const QString usual = tmp.filePath(QStringLiteral("veqviewer-copias-%1").arg(::getuid()));
     ASSERT_TRUE(QDir().mkpath(tmp.filePath("ajena/suya")));
     ASSERT_TRUE(QFile::link(tmp.filePath("ajena"), usual));

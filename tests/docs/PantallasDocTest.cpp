@@ -71,31 +71,6 @@ void ElegirAnexo(QComboBox* lista, const QString& nombre)
     emit lista->activated(i);
 }
 
-// The environment variable set to `valor` while alive (unset for null).
-class TVariable {
-public:
-    TVariable(const char* nombre, const char* valor) : FNombre(nombre), FHabia(qEnvironmentVariableIsSet(nombre))
-    {
-        FAntes = qgetenv(nombre);
-        if (valor)
-            qputenv(nombre, valor);
-        else
-            qunsetenv(nombre);
-    }
-    ~TVariable()
-    {
-        if (FHabia)
-            qputenv(FNombre, FAntes);
-        else
-            qunsetenv(FNombre);
-    }
-
-private:
-    const char* FNombre;
-    bool FHabia;
-    QByteArray FAntes;
-};
-
 // Every title a label shows while something runs.
 class TTitulos {
 public:
@@ -360,12 +335,12 @@ TEST_F(PantallasDoc, AProgramOpeningADocumentGetsAPrivateCopyAndAMissingProgramI
 
     // no program for the type: no handler and nothing on the path to find one
     QDesktopServices::unsetUrlHandler("file");
-    TVariable path("PATH", "");
-    TVariable escritorio("XDG_CURRENT_DESKTOP", "");
-    TVariable sesion("DESKTOP_SESSION", "");
-    TVariable datos("XDG_DATA_DIRS", "");
-    TVariable config("XDG_CONFIG_DIRS", "");
-    TVariable navegador("BROWSER", nullptr);
+    const test::Entorno path("PATH", "");
+    const test::Entorno escritorio("XDG_CURRENT_DESKTOP", "");
+    const test::Entorno sesion("DESKTOP_SESSION", "");
+    const test::Entorno datos("XDG_DATA_DIRS", "");
+    const test::Entorno config("XDG_CONFIG_DIRS", "");
+    const test::Entorno navegador("BROWSER");
     ASSERT_TRUE(QStandardPaths::findExecutable("xdg-open").isEmpty());
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
