@@ -21,10 +21,6 @@ inline qint64 PidTerminado()
     return pid;
 }
 
-} // namespace veq::test
-
-namespace veq::test {
-
 // A variable of this process's environment, set (or, without a value, unset)
 // while this lives.
 class Entorno {
