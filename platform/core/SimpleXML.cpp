@@ -269,11 +269,12 @@ void CheckAttributes(const pugi::xml_node& root, const QByteArray& b)
         pugi::xml_node n = pending.back();
         pending.pop_back();
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-            const QString name = Quoted(DecodeCp1252(QByteArray(a.name())));
+            // decoded only for a message: every attribute of every document passes here
+            const auto name = [&] { return Quoted(DecodeCp1252(QByteArray(a.name()))); };
             if (!ValidAttributeName(a.name()))
-                ParseError(QStringLiteral("nombre de atributo no válido \"%1\"").arg(name), OffsetOf(a.name(), root));
+                ParseError(QStringLiteral("nombre de atributo no válido \"%1\"").arg(name()), OffsetOf(a.name(), root));
             if (const char* lt = std::strchr(a.value(), '<'))
-                Expected(QStringLiteral("\"&lt;\" en el valor del atributo \"%1\"").arg(name), b, OffsetOf(lt, root));
+                Expected(QStringLiteral("\"&lt;\" en el valor del atributo \"%1\"").arg(name()), b, OffsetOf(lt, root));
             // One byte is one character; entities only shorten a value.
             if (std::strlen(a.value()) > size_t(kMaxDocumentText)) {
                 const qsizetype length = DecodeXmlEntities(a.value()).size();
@@ -281,7 +282,7 @@ void CheckAttributes(const pugi::xml_node& root, const QByteArray& b)
                     throw EParseError(
                         QStringLiteral("El atributo \"%1\" de <%2> tiene %3 caracteres, más de los %4 que admite un "
                                        "texto del documento (posición %5)")
-                            .arg(name, Quoted(DecodeCp1252(QByteArray(n.name()))))
+                            .arg(name(), Quoted(DecodeCp1252(QByteArray(n.name()))))
                             .arg(length)
                             .arg(kMaxDocumentText)
                             .arg(OffsetOf(a.value(), root)));
