@@ -33,6 +33,11 @@ constexpr double kMarkGap = 2;
 constexpr int kLeastPixels = 9;
 // the layout of Qt Charts gives the value axis at most this part of the chart's width
 constexpr double kAxisPortion = 0.4;
+// Room beyond the bars for their marks, as a share of the amounts' span: the
+// first, the step by which it grows while a mark has no place, and the most.
+constexpr double kRoomFirst = 0.12;
+constexpr double kRoomStep = 0.12;
+constexpr double kRoomMost = 0.6;
 const QMargins kChartMargins(8, 8, 8, 8);
 const QColor kMarkBack(255, 255, 225);
 
@@ -74,14 +79,21 @@ double NiceNumber(double x, bool ceiling)
     return (q < 1.5 ? 1 : q < 3.0 ? 2 : q < 7.0 ? 5 : 10) * z;
 }
 
-// The figures of a value axis over amounts from `lo` to `hi` with `room` of their
-// span beyond them, five ticks made nice (what SetValueRange gives).
-std::vector<double> AxisFigures(double lo, double hi, double room)
+// The value axis's range, before nice numbers, over amounts from `lo` to `hi`
+// with `room` of their span beyond them.
+std::pair<double, double> AxisRange(double lo, double hi, double room)
 {
     if (lo == hi)
         hi = 1;
     const double pad = (hi - lo) * room;
-    double min = lo < 0 ? lo - pad : 0, max = hi > 0 ? hi + pad : 0;
+    return {lo < 0 ? lo - pad : 0, hi > 0 ? hi + pad : 0};
+}
+
+// The figures of a value axis over amounts from `lo` to `hi` with `room` of their
+// span beyond them, five ticks made nice (what SetValueRange gives).
+std::vector<double> AxisFigures(double lo, double hi, double room)
+{
+    auto [min, max] = AxisRange(lo, hi, room);
     const double step = NiceNumber(NiceNumber(max - min, true) / 4, false);
     min = std::floor(min / step) * step;
     max = std::ceil(max / step) * step;
@@ -220,10 +232,10 @@ TChart::TChart(TChartKind kind, QWidget* parent)
 
 // The chart itself is made when first shown or asked for: the windows that
 // hold one are created at start-up and most runs never open them.
-void TChart::ensureChart()
+bool TChart::ensureChart()
 {
     if (FChart)
-        return;
+        return false;
     FChart = new QChart;
     FChart->legend()->hide();
     FChart->setBackgroundBrush(Qt::white);
@@ -262,8 +274,8 @@ void TChart::ensureChart()
     FView->setFrameShape(QFrame::NoFrame);
     FView->setBackgroundBrush(Qt::white);
     FView->show();
-    PlaceChildren();
     Rebuild();
+    return true;
 }
 
 QChartView* TChart::View() const
@@ -383,15 +395,20 @@ void TChart::Rebuild()
 // The value axis over the amounts, with FRoom of their span beyond them for the marks.
 void TChart::SetValueRange()
 {
+    const auto [lo, hi] = Amounts();
+    const auto [min, max] = AxisRange(lo, hi, FRoom);
+    FAxisY->setTickCount(5); // nice numbers change the count: start each chart alike
+    FAxisY->setRange(min, max);
+    FAxisY->applyNiceNumbers();
+}
+
+// The least and the greatest amount, 0 among them.
+std::pair<double, double> TChart::Amounts() const
+{
     double lo = 0, hi = 0;
     for (const Point& p : FPoints)
         lo = std::min(lo, p.Value), hi = std::max(hi, p.Value);
-    if (lo == hi)
-        hi = 1;
-    const double pad = (hi - lo) * FRoom;
-    FAxisY->setTickCount(5); // nice numbers change the count: start each chart alike
-    FAxisY->setRange(lo < 0 ? lo - pad : 0, hi > 0 ? hi + pad : 0);
-    FAxisY->applyNiceNumbers();
+    return {lo, hi};
 }
 
 QSize TChart::minimumSizeHint() const { return QSize(400, 180); }
@@ -408,9 +425,11 @@ void TChart::showEvent(QShowEvent* event)
 {
     RunGuarded([&] {
         QWidget::showEvent(event);
-        ensureChart();
-        PlaceChildren();
-        LayOut();
+        // a chart made now was laid out as it was filled
+        if (!ensureChart()) {
+            PlaceChildren();
+            LayOut();
+        }
     });
 }
 
@@ -456,12 +475,11 @@ void TChart::PlaceChildren()
 // and a slot for each bar that holds its upright name in the smallest font.
 int TChart::ChartWidthFor(const QFont& axisFont) const
 {
-    double lo = 0, hi = 0;
-    for (const Point& p : FPoints)
-        lo = std::min(lo, p.Value), hi = std::max(hi, p.Value);
+    const auto [lo, hi] = Amounts();
     const QFontMetricsF fm(axisFont);
     double figure = 0;
-    for (double room = 0.12; room < 0.7; room += 0.12)
+    // every room PlaceBarMarks may give the axis
+    for (double room = kRoomFirst; room < kRoomMost + kRoomStep / 2; room += kRoomStep)
         for (double v : AxisFigures(lo, hi, room))
             figure = std::max(figure, fm.horizontalAdvance(QLocale().toString(v, 'f', 0)));
     const double axis = figure + 24; // with its ticks and the gaps beside its figures
@@ -485,7 +503,7 @@ void TChart::LayOut()
     if (!FChart || !isVisible() || FView->width() <= 0 || FView->height() <= 0)
         return;
     if (FKind == TChartKind::Bar) {
-        FRoom = 0.12;
+        FRoom = kRoomFirst;
         SetValueRange();
         LayOutBars();
     } else {
@@ -808,8 +826,8 @@ void TChart::PlaceBarMarks()
     // did as well, rather than an axis stretched for nothing
     int least = PlaceBarMarksOnce();
     double best = FRoom;
-    while (least > 0 && FRoom < 0.5) {
-        FRoom += 0.12;
+    while (least > 0 && FRoom + kRoomStep < kRoomMost + kRoomStep / 2) {
+        FRoom += kRoomStep;
         SetValueRange();
         LayOutBars();
         const int cut = PlaceBarMarksOnce();

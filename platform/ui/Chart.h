@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QPainterPath>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 class QBarCategoryAxis;
@@ -80,10 +81,12 @@ private:
         QString Label;
         QColor Color;
     };
-    void ensureChart();
+    // true when it made the chart now, and laid it out
+    bool ensureChart();
     void Rebuild();
     void PlaceChildren();
     int ChartWidthFor(const QFont& axisFont) const;
+    std::pair<double, double> Amounts() const;
     void LayOut();
     void ActivateLayout();
     void LayOutBars();
@@ -135,7 +138,6 @@ public:
     // The rows drawn whole; where the box holds fewer than all, the next row
     // shows "…" instead.
     int ShownRows() const;
-    bool MoreRows() const { return ShownRows() < int(FRows.size()); }
     // The rows' font: the widget's, or smaller where the box is short for them.
     QFont RowFont() const;
     // The width that holds the swatches and every value whole.
