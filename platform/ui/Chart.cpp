@@ -356,9 +356,10 @@ void TChart::Rebuild()
     for (int i = 0; i < Count(); ++i)
         rows.push_back({PointColor(i), Label(i), LegendValueText(i)});
     FLegend->SetRows(std::move(rows));
-    PlaceChildren();
-    if (!FChart)
+    if (!FChart) {
+        PlaceChildren();
         return;
+    }
 
     FChart->setLocale(QLocale());
     if (FPie) {
@@ -389,7 +390,9 @@ void TChart::Rebuild()
         FAxisX->clear();
         FAxisX->append(categories.isEmpty() ? QStringList(QStringLiteral("1")) : categories);
     }
-    LayOut();
+    // placed once the series hold the new points, so that a new size lays out those
+    if (!PlaceChildren())
+        LayOut();
 }
 
 // The value axis over the amounts, with FRoom of their span beyond them for the marks.
@@ -426,18 +429,16 @@ void TChart::showEvent(QShowEvent* event)
     RunGuarded([&] {
         QWidget::showEvent(event);
         // a chart made now was laid out as it was filled
-        if (!ensureChart()) {
-            PlaceChildren();
+        if (!ensureChart() && !PlaceChildren())
             LayOut();
-        }
     });
 }
 
 // The chart on the left, the legend on the right: the legend takes what it
 // needs up to half the width, but a bar chart first keeps the width that shows
 // its value axis's figures whole, in a smaller font where the legend would
-// otherwise lose its values.
-void TChart::PlaceChildren()
+// otherwise lose its values. True when that laid the chart out.
+bool TChart::PlaceChildren()
 {
     int legend = 0;
     bool refont = false;
@@ -462,13 +463,17 @@ void TChart::PlaceChildren()
         legend = std::max(0, legend);
     }
     FLegend->setGeometry(width() - legend, 0, legend, height());
-    if (FView) {
-        const QSize before = FView->size();
-        FView->setGeometry(0, 0, width() - legend, height());
-        // a new size lays the chart out by itself; a new font alone does not
-        if (refont && FView->size() == before)
-            LayOut();
-    }
+    if (!FView)
+        return false;
+    const QSize before = FView->size();
+    FView->setGeometry(0, 0, width() - legend, height());
+    // a new size lays a shown chart out by itself; a new font alone does not
+    if (FView->size() != before && FView->isVisible())
+        return true;
+    if (!refont)
+        return false;
+    LayOut();
+    return true;
 }
 
 // The width a bar chart needs for its value axis's figures whole, in `axisFont`,

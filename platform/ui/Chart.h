@@ -84,7 +84,7 @@ private:
     // true when it made the chart now, and laid it out
     bool ensureChart();
     void Rebuild();
-    void PlaceChildren();
+    bool PlaceChildren();
     int ChartWidthFor(const QFont& axisFont) const;
     std::pair<double, double> Amounts() const;
     void LayOut();
