@@ -150,16 +150,16 @@ int main(int argc, char** argv)
         const bool libro = QFileInfo(campos[1]).suffix().toLower() == QLatin1String("xls");
         const QString ruta = generados.filePath(QFileInfo(campos[1]).completeBaseName()
                                                 + (libro ? QStringLiteral(".fods") : QStringLiteral(".html")));
-        QFile f(ruta);
-        if (!f.open(QIODevice::WriteOnly) || f.write((libro ? Planilla(campos) : Circular(campos)).toUtf8()) < 0) {
-            std::fprintf(stderr, "mkdocs: cannot write %s\n", qPrintable(ruta));
-            return 1;
+        // each part writes the sources of the documents it converts only
+        if (docs.size() % n == k) {
+            QFile f(ruta);
+            if (!f.open(QIODevice::WriteOnly) || f.write((libro ? Planilla(campos) : Circular(campos)).toUtf8()) < 0) {
+                std::fprintf(stderr, "mkdocs: cannot write %s\n", qPrintable(ruta));
+                return 1;
+            }
         }
-        f.close();
-        if (libro)
-            docs << TDoc{ruta, campos[1], QStringLiteral("xls"), QString()};
-        else
-            docs << TDoc{ruta, campos[1], QStringLiteral("doc"), QStringLiteral("HTML (StarWriter)")};
+        docs << TDoc{ruta, campos[1], QFileInfo(campos[1]).suffix().toLower(),
+                     libro ? QString() : QStringLiteral("HTML (StarWriter)")};
     }
 
     QElapsedTimer reloj;
