@@ -470,8 +470,9 @@ void lineItems(Company& c, const Balance& b, Rng& r)
 }
 
 // The year of one company: its balance settled from a few figures, and its
-// lines' part of them drawn from `lines`, a sequence of their own so that the
-// statements stay as they were.
+// lines' part of them. The lines' premiums and claims are drawn from `r`, as
+// they always were; their other items from `lines`, a sequence of their own,
+// so that spreading those left the statements as they were.
 Balance settle(Company& c, Rng& r, Rng& lines)
 {
     Balance b(c, r);
