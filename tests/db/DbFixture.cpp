@@ -60,4 +60,10 @@ TDataModuleVeq* ConnectTo(const QString& folder)
     return module.release();
 }
 
+TDataModuleVeq* ConnectToSample()
+{
+    UseDeployedDriver();
+    return ConnectTo(DeployFolder());
+}
+
 } // namespace veq::test

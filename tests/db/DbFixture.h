@@ -26,5 +26,7 @@ QString BuildDataFdb(const QString& folder, const QStringList& scripts);
 void DeployInto(const QString& folder, const QStringList& templates = {});
 // A new data module connected to "Datos/Data.fdb" of the folder; the caller owns it.
 TDataModuleVeq* ConnectTo(const QString& folder);
+// The same, to the deployment's own sample database, through its driver.
+TDataModuleVeq* ConnectToSample();
 
 } // namespace veq::test

@@ -22,9 +22,7 @@ class SampleTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        test::UseDeployedDriver();
-        module = new TDataModuleVeq;
-        ASSERT_TRUE(module->Conectar(ProgramFolder() + "Datos"));
+        module = test::ConnectToSample();
     }
     static void TearDownTestSuite() { delete module; }
     static int Number(const QString& sql) { return module->SQLConnection.Execute(sql)->Fields(0).AsInteger(); }
@@ -107,7 +105,7 @@ TEST_F(SampleTest, EveryListedDocumentIsInDocs)
 // screen reads, each read as the Windows-1252 text it is.
 TEST(SampleIni, EveryScreenHasItsHelpText)
 {
-    const TMemIniFile ini(QStringLiteral(VEQ_BINARY_DIR "/deploy/VeqViewer.ini"));
+    const TMemIniFile ini(test::DeployFolder() + QStringLiteral("/VeqViewer.ini"));
     for (int clave = 1; clave <= 14; ++clave) {
         const QString texto = ini.ReadString("Ayuda", QString::number(clave), QString());
         if (clave == 10 || clave == 12) {

@@ -1,6 +1,5 @@
 // Every company of the sample deployment shows its general data and each of
 // its indicator groups, but for the ones its README names as having none.
-#include "platform/core/Paths.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/JvOutlookBar.h"
 #include "platform/ui/StaticText.h"
@@ -17,9 +16,7 @@ using namespace veq;
 
 TEST(Muestra, EveryCompanyShowsItsGeneralDataAndIndicators)
 {
-    test::UseDeployedDriver();
-    DataModuleVeq = new TDataModuleVeq;
-    ASSERT_TRUE(DataModuleVeq->Conectar(ProgramFolder() + "Datos"));
+    DataModuleVeq = test::ConnectToSample();
     TAnfitrionPrueba anfitrion;
     std::vector<int32_t> ids;
     for (auto rs = DataModuleVeq->SQLConnection.Execute("select ciaid from entidadmemorias order by ciaid"); !rs->Eof();

@@ -1,7 +1,6 @@
 // The sample's documents, read back through the converter, give the figures of
 // the sample's database and name their workbooks' sheets.
 #include "platform/core/Conversor.h"
-#include "platform/core/Paths.h"
 #include "shell/uDataModule.h"
 #include "tests/db/DbFixture.h"
 #include "tests/report/PdfText.h"
@@ -22,7 +21,7 @@ using namespace veq;
 
 namespace {
 
-QString Docs() { return QStringLiteral(VEQ_BINARY_DIR "/deploy/Docs/"); }
+QString Docs() { return test::DeployFolder() + QStringLiteral("/Docs/"); }
 
 // A cell of a workbook's HTML: its text and, for a number, its value as the
 // office writes it whatever the locale.
@@ -46,12 +45,10 @@ class MuestraDocs : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        test::UseDeployedDriver();
-        module = new TDataModuleVeq;
-        ASSERT_TRUE(module->Conectar(ProgramFolder() + "Datos"));
+        module = test::ConnectToSample();
         TAjustesConversor ajustes;
         ajustes.Carpeta = QStringLiteral(VEQ_BINARY_DIR "/tests/tools/conversor");
-        ajustes.Modulo = QStringLiteral(VEQ_BINARY_DIR "/deploy/libVeqOffice.so");
+        ajustes.Modulo = test::DeployFolder() + QStringLiteral("/libVeqOffice.so");
         Conversor().Configurar(ajustes);
     }
     static void TearDownTestSuite()
