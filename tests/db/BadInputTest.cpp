@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         test::UseDeployedDriver();
-        good = test::BuildDatabase(dir.filePath("good/Data.fdb"), {"create table t (a integer); insert into t values (1);"}, true);
+        good = test::BuildDatabase(dir.filePath("good/Data.fdb"), {"create table t (a integer); insert into t values (1);"});
         QFile(dir.filePath("bad")).exists() || QDir(dir.path()).mkdir("bad");
         QFile text(dir.filePath("bad/text.fdb"));
         text.open(QIODevice::WriteOnly);

@@ -32,7 +32,7 @@ protected:
     {
         dir = new QTemporaryDir;
         test::UseDeployedDriver();
-        database = test::BuildDatabase(dir->filePath("t.fdb"), {QString::fromUtf8(kTypes)}, true);
+        database = test::BuildDatabase(dir->filePath("t.fdb"), {QString::fromUtf8(kTypes)});
     }
     static void TearDownTestSuite() { delete dir; }
     void SetUp() override

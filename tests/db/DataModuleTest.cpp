@@ -79,7 +79,7 @@ TEST_F(DataModuleTest, SettingsInOrderAndNothingLoadedBeforeTheFirstOpen)
 
 TEST_F(DataModuleTest, ConectarOpensDataFdbOfTheFolder)
 {
-    test::BuildDatabase(dir.filePath("Datos/Data.fdb"), {"create table t (a integer); insert into t values (7);"}, true);
+    test::BuildDatabase(dir.filePath("Datos/Data.fdb"), {"create table t (a integer); insert into t values (7);"});
     TDataModuleVeq m;
     EXPECT_TRUE(m.Conectar(ProgramFolder() + "Datos"));
     EXPECT_TRUE(m.Conectado());

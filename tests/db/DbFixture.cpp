@@ -39,7 +39,7 @@ QString BuildDatabase(const QString& path, const QStringList& scripts, bool read
 QString BuildDataFdb(const QString& folder, const QStringList& scripts)
 {
     UseDeployedDriver();
-    return BuildDatabase(folder + QStringLiteral("/Datos/Data.fdb"), scripts, true);
+    return BuildDatabase(folder + QStringLiteral("/Datos/Data.fdb"), scripts);
 }
 
 void DeployInto(const QString& folder, const QStringList& templates)

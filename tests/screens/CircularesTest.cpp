@@ -237,7 +237,7 @@ TEST_F(Circulares, ListsDatesResolutionsAndTopicsAndGoesOnPastADateThatIsNone)
     QTemporaryDir otra;
     const QString sinTema = test::BuildDatabase(otra.filePath("Data.fdb"),
         {"create table circulares (CIRCULAR integer not null, FECHACIRCULAR date, RESOLUCION varchar(12),"
-         " FECHARESOLUCION date, TEMA varchar(250));"}, true);
+         " FECHARESOLUCION date, TEMA varchar(250));"});
     TSQLConnection& conexion = DataModuleVeq->SQLConnection;
     const QString original = conexion.ParamValue("Database");
     conexion.Close();

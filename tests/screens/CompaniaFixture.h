@@ -23,7 +23,7 @@ protected:
     {
         dir = new QTemporaryDir;
         veq::test::BuildDataFdb(dir->path(), {veq::test::SourceText("sample/db/schema.sql"), kDatos});
-        veq::test::BuildDatabase(dir->filePath("Roto/Data.fdb"), {kRoto}, true);
+        veq::test::BuildDatabase(dir->filePath("Roto/Data.fdb"), {kRoto});
         veq::test::DeployInto(dir->path(), {"06.rep", "09.rep"});
     }
     static void TearDownTestSuite()

@@ -236,7 +236,7 @@ TEST(OrganigramaAccion, AMissingIconShowsTheErrorAndLeavesTheScreenHidden)
                "ImageIndex=\"0\" InformacionAdicional=\"\"/></SubMenu></Nodo></Organigrama>"
                "</DatosAplicacion></Aplicacion></VeqBuilder>");
     QFile::link(test::DeployFolder() + "/libDalvinex.so", d.Ruta("libDalvinex.so"));
-    test::BuildDatabase(d.Ruta("Datos/Data.fdb"), {"create table t (n integer);"}, true);
+    test::BuildDatabase(d.Ruta("Datos/Data.fdb"), {"create table t (n integer);"});
     MessageRecorder said;
     CrearFormularios();
     FrmMain->show();

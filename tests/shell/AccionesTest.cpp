@@ -131,7 +131,7 @@ protected:
         d.Escribir("VeqViewer.Veq", Documento(inicio));
         QFile::link(veq::test::DeployFolder() + "/libDalvinex.so", d.Ruta("libDalvinex.so"));
         veq::test::BuildDatabase(d.Ruta("Datos/Data.fdb"),
-                                 {veq::test::SourceText("sample/db/schema.sql"), kEntidades}, true);
+                                 {veq::test::SourceText("sample/db/schema.sql"), kEntidades});
         QDir(d.Ruta("")).mkpath("Reportes");
         for (const char* plantilla : {"04.rep", "06.rep", "07.rep", "10.rep"})
             QFile::copy(veq::test::DeployFolder() + "/Reportes/" + plantilla, d.Ruta(QString("Reportes/") + plantilla));

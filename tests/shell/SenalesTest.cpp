@@ -89,7 +89,7 @@ protected:
 TEST_F(SenalesTest, TheViewerEndsWithStatusZero)
 {
     QTemporaryDir tmp;
-    const QString db = veq::test::BuildDatabase(tmp.filePath("Data.fdb"), {"create table t (a integer);"}, true);
+    const QString db = veq::test::BuildDatabase(tmp.filePath("Data.fdb"), {"create table t (a integer);"});
     const Caso casos[] = {
         {"main window up, database open", SIGTERM, true, {}},
         {"main window up, database open", SIGINT, true, {}},
