@@ -55,18 +55,25 @@ QString PercentText(double percent)
     return text + QStringLiteral(" %");
 }
 
-// The font of names set upright in slots `slot` wide: the chart's, or smaller
-// down to a least size where the slots are narrow (0: the least).
-QFont NameFont(QFont font, double slot)
+// `font` at the largest pixel size from its own down to kLeastPixels at which
+// `fits` holds; the least where none does.
+QFont Shrunk(QFont font, const std::function<bool(const QFont&)>& fits)
 {
     const int base = QFontInfo(font).pixelSize();
     for (int px = base; px > kLeastPixels; --px) {
         font.setPixelSize(px);
-        if (QFontMetricsF(font).height() + 1 <= slot)
+        if (fits(font))
             return font;
     }
     font.setPixelSize(std::min(base, kLeastPixels));
     return font;
+}
+
+// The font of names set upright in slots `slot` wide: the chart's, or smaller
+// down to a least size where the slots are narrow (0: the least).
+QFont NameFont(const QFont& font, double slot)
+{
+    return Shrunk(font, [slot](const QFont& f) { return QFontMetricsF(f).height() + 1 <= slot; });
 }
 
 // Heckbert's nice number near `x`, as Qt Charts rounds an axis's range and step.
@@ -446,14 +453,8 @@ bool TChart::PlaceChildren()
         legend = std::min(FLegend->sizeHint().width(), width() / 2);
         if (FAxisY) {
             const int least = std::min(legend, FLegend->MinimumWidth());
-            QFont axisFont = FAxisFont;
-            const int base = QFontInfo(axisFont).pixelSize();
-            for (int px = base; px >= std::min(base, kLeastPixels); --px) {
-                axisFont.setPixelSize(px);
-                if (width() - ChartWidthFor(axisFont) >= least)
-                    break;
-            }
-            if (QFontInfo(axisFont).pixelSize() == base)
+            QFont axisFont = Shrunk(FAxisFont, [&](const QFont& f) { return width() - ChartWidthFor(f) >= least; });
+            if (QFontInfo(axisFont).pixelSize() == QFontInfo(FAxisFont).pixelSize())
                 axisFont = FAxisFont;
             refont = FAxisY->labelsFont() != axisFont;
             if (refont)
@@ -1022,15 +1023,22 @@ void TChartLegend::SetRows(std::vector<Row> rows)
     update();
 }
 
+int TChartLegend::WidestValue(const QFont& font) const
+{
+    const QFontMetrics fm(font);
+    int width = 0;
+    for (const Row& r : FRows)
+        width = std::max(width, fm.horizontalAdvance(r.Value));
+    return width;
+}
+
 QSize TChartLegend::sizeHint() const
 {
     const QFontMetrics fm(font());
-    int label = 0, value = 0;
-    for (const Row& r : FRows) {
+    int label = 0;
+    for (const Row& r : FRows)
         label = std::max(label, fm.horizontalAdvance(r.Label));
-        value = std::max(value, fm.horizontalAdvance(r.Value));
-    }
-    return QSize(kLegendPad * 4 + kSwatch + label + value + 16, 100);
+    return QSize(MinimumWidth() + label, 100);
 }
 
 // The rows' font and height: the widget's font where the box holds every row,
@@ -1040,28 +1048,15 @@ TChartLegend::Fit TChartLegend::RowsFit() const
     QFont f = font();
     const int room = height() - 16 - 2 * kLegendPad;
     const int rows = int(FRows.size());
-    const int base = QFontInfo(f).pixelSize();
     if (rows * (QFontMetrics(f).height() + 3) <= room)
         return {f, QFontMetrics(f).height() + 3};
-    for (int px = base; px > std::min(base, kLeastPixels); --px) {
-        f.setPixelSize(px);
-        if (rows * (QFontMetrics(f).height() + 1) <= room)
-            return {f, QFontMetrics(f).height() + 1};
-    }
-    f.setPixelSize(std::min(base, kLeastPixels));
+    f = Shrunk(f, [&](const QFont& g) { return rows * (QFontMetrics(g).height() + 1) <= room; });
     return {f, QFontMetrics(f).height() + 1};
 }
 
 QFont TChartLegend::RowFont() const { return RowsFit().Font; }
 
-int TChartLegend::MinimumWidth() const
-{
-    const QFontMetrics fm(font());
-    int value = 0;
-    for (const Row& r : FRows)
-        value = std::max(value, fm.horizontalAdvance(r.Value));
-    return kLegendPad * 4 + kSwatch + value + 16;
-}
+int TChartLegend::MinimumWidth() const { return kLegendPad * 4 + kSwatch + WidestValue(font()) + 16; }
 
 QRect TChartLegend::Box() const
 {
@@ -1086,14 +1081,7 @@ int TChartLegend::ShownRows() const
 
 int TChartLegend::ValueRight() const { return Box().right() - kLegendPad; }
 
-int TChartLegend::ValueWidth() const
-{
-    const QFontMetrics fm(RowFont());
-    int width = 0;
-    for (const Row& r : FRows)
-        width = std::max(width, fm.horizontalAdvance(r.Value));
-    return width;
-}
+int TChartLegend::ValueWidth() const { return WidestValue(RowFont()); }
 
 QString TChartLegend::DrawnLabel(int i) const
 {

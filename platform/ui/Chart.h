@@ -154,6 +154,8 @@ private:
     Fit RowsFit() const;
     QRect Box() const;
     int ValueWidth() const;
+    // The widest of the values in `font`.
+    int WidestValue(const QFont& font) const;
     std::vector<Row> FRows;
 };
 
