@@ -11,12 +11,14 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <glob.h>
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -92,7 +94,13 @@ const std::set<std::string>& IcuFiles()
 {
     static const std::set<std::string> files = [] {
         std::set<std::string> names;
+        // A folder reached under several names (/lib is /usr/lib on merged
+        // systems) is read once: the largest hold some 1,500 files.
+        std::set<std::pair<dev_t, ino_t>> read;
         for (const std::string& folder : LibraryFolders()) {
+            struct stat st;
+            if (stat(folder.c_str(), &st) != 0 || !read.insert({st.st_dev, st.st_ino}).second)
+                continue;
             DIR* dir = opendir(folder.c_str());
             if (!dir)
                 continue;
