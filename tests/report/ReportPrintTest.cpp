@@ -29,13 +29,13 @@ using namespace veq;
 namespace {
 
 // The rows a page lists ("Fila 17"), in order.
-QStringList RowsOf(const QString& page)
+std::string RowsOf(const QString& page)
 {
     QStringList rows;
     QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("Fila \\d+")).globalMatch(page);
     while (it.hasNext())
         rows << it.next().captured();
-    return rows;
+    return rows.join(QStringLiteral(", ")).toStdString();
 }
 
 // A page's text without its print date, which is the minute of each run.
@@ -281,7 +281,7 @@ TEST_F(ReportPrint, ThePrintDialogsPagesOrderAndCopiesReachThePrinter)
         ASSERT_EQ(job.size(), int(c.pages.size()));
         for (size_t k = 0; k < c.pages.size(); ++k) {
             const QString& expected = full[c.pages[k] - 1];
-            EXPECT_FALSE(RowsOf(expected).isEmpty());
+            EXPECT_FALSE(RowsOf(expected).empty());
             EXPECT_EQ(RowsOf(job[int(k)]), RowsOf(expected)) << "page " << k + 1;
             EXPECT_TRUE(job[int(k)].contains(QStringLiteral("Página %1 de 5").arg(c.pages[k])));
         }
