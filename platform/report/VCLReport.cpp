@@ -119,10 +119,13 @@ bool TVCLReport::Execute(QWidget* parent)
     printer.setDocName(tmpl.Title);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(Title);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter* target) { RunGuarded([&] { PaintReport(*target, tmpl, data, printed); }); });
+    bool failed = false;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+        if (!RunGuarded([&] { PrintReport(*target, tmpl, data, printed); }))
+            failed = true;
+    });
     preview.exec();
-    return true;
+    return !failed;
 }
 
 int TVCLReport::SaveToPDF(const QString& path, const QDateTime& printed)

@@ -73,7 +73,7 @@ public:
 
     // Runs the queries and opens the preview (modal), over `parent`'s window:
     // the preview and the print and page set-up dialogs it opens stay above
-    // that window. Errors raise.
+    // that window. Errors raise; false when printing failed (its message was shown).
     bool Execute(QWidget* parent = nullptr);
     // Runs the queries and writes the report to a PDF file, without preview; returns the page count.
     int SaveToPDF(const QString& path, const QDateTime& printed = QDateTime::currentDateTime());
