@@ -2,6 +2,7 @@
 
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ElidedText.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -99,7 +100,8 @@ protected:
             if (TJvNavPanelPage* page = FPane->ActivePage()) {
                 p.setFont(m->Fonts().HeaderFont.Font);
                 p.setPen(m->Fonts().HeaderFont.Color);
-                p.drawText(rect().adjusted(6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, page->Caption());
+                const QRect texto = rect().adjusted(6, 0, -4, 0);
+                p.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, ElidedLine(p.fontMetrics(), page->Caption(), texto.width()));
             }
         });
     }
@@ -178,7 +180,8 @@ protected:
             const TNavPaneFont& f = FHot ? m->Fonts().NavPanelHotTrackFont : m->Fonts().NavPanelFont;
             p.setFont(f.Font);
             p.setPen(f.Color);
-            p.drawText(rect().adjusted(x, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, FPage->Caption());
+            const QRect texto = rect().adjusted(x, 0, -4, 0);
+            p.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, ElidedLine(p.fontMetrics(), FPage->Caption(), texto.width()));
         });
     }
 
