@@ -44,6 +44,8 @@ public:
     QWidget* TitleLabel() const;
     QWidget* TextLabel() const;
     QWidget* Image() const;
+    // The text as the balloon shows it, cut to the screen.
+    QString ShownText() const;
     QTimer* Timer() const { return FTimer; }
     // The window's shape (body and arrow).
     QRegion Shape() const { return FShape; }
