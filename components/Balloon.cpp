@@ -83,13 +83,11 @@ QSize Room(int x, int y, TBalloonPosition position, QSize least)
     return QSize(width, height);
 }
 
-// The lines of `text` that fit `room`, each cut with "…" where it is wider;
-// when lines are left out, the last one shown ends in "…". Only what can
-// show is measured, however long the text.
-QString FitText(const QString& text, const QFontMetrics& fm, QSize room)
+// The first `count` lines of `text`, each cut with "…" where it is wider than
+// `width`; when lines are left out, the last one shown ends in "…".
+QString FirstLines(const QString& text, const QFontMetrics& fm, int width, int count)
 {
     const int flags = Qt::TextShowMnemonic;
-    const int lines = std::max(1, (room.height() + fm.leading()) / std::max(1, fm.lineSpacing()));
     QStringList shown;
     qsizetype from = 0;
     bool more = false;
@@ -97,19 +95,35 @@ QString FitText(const QString& text, const QFontMetrics& fm, QSize room)
         qsizetype end = text.indexOf(QLatin1Char('\n'), from);
         if (end < 0)
             end = text.size();
-        if (shown.size() == lines) {
+        if (shown.size() == count) {
             more = true;
             break;
         }
-        shown << ElidedLine(fm, text.mid(from, end - from), room.width(), flags);
+        shown << ElidedLine(fm, text.mid(from, end - from), width, flags);
         from = end + 1;
     }
     if (more) {
         QString& last = shown.back();
         if (!last.endsWith(QChar(0x2026)))
-            last = ElidedLine(fm, last + QChar(0x2026), room.width(), flags);
+            last = ElidedLine(fm, last + QChar(0x2026), width, flags);
     }
     return shown.join(QLatin1Char('\n'));
+}
+
+// The lines of `text` that fit `room`. Only what can show is measured,
+// however long the text: the lines the room holds at the font's spacing, fewer
+// where the lines measure taller (a glyph from another font, rounding).
+QString FitText(const QString& text, const QFontMetrics& fm, QSize room)
+{
+    int count = std::max(1, (room.height() + fm.leading()) / std::max(1, fm.lineSpacing()));
+    for (;;) {
+        const QString shown = FirstLines(text, fm, room.width(), count);
+        const int height = fm.size(Qt::TextShowMnemonic, shown).height();
+        if (height <= room.height() || count == 1)
+            return shown;
+        const int lines = int(shown.count(QLatin1Char('\n'))) + 1;
+        count = std::max(1, std::min(lines - 1, int(qint64(lines) * room.height() / height)));
+    }
 }
 
 // The pixels of the region with a neighbour outside it: a one-pixel frame.
