@@ -3,6 +3,7 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ElidedText.h"
+#include "platform/core/TextLimits.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -23,6 +24,10 @@ void FillGradient(QPainter& p, const QRect& r, const QColor& from, const QColor&
 }
 
 QColor Rgb(unsigned rgb) { return QColor(QRgb(rgb)); }
+
+// A page button's tip: its caption, which the button may cut, as far as a tip
+// of a few lines holds it.
+QString ButtonTip(const QString& caption) { return Quoted(caption, 300); }
 
 } // namespace
 
@@ -119,7 +124,7 @@ public:
         setFixedHeight(32);
         setAttribute(Qt::WA_Hover);
         setCursor(Qt::PointingHandCursor);
-        setToolTip(page->Caption());
+        setToolTip(ButtonTip(page->Caption()));
     }
     TJvNavPanelPage* Page() const { return FPage; }
 
@@ -237,7 +242,7 @@ void TJvNavigationPane::AddPage(TJvNavPanelPage* page)
     FButtonBox->addWidget(button);
     connect(page, &TJvNavPanelPage::CaptionChanged, this, [this, button, page] {
         RunGuarded([&] {
-            button->setToolTip(page->Caption());
+            button->setToolTip(ButtonTip(page->Caption()));
             update();
             FHeader->update();
             button->update();

@@ -39,11 +39,12 @@ QByteArray Repetido(const QByteArray& frase, int largo)
 const QByteArray kTitulo = Repetido("Organigrama de la Superintendencia y de sus gerencias ", 10000);
 const QByteArray kNota = Repetido("La Gerencia de Supervisi\xf3n controla la solvencia de las entidades. ", 10000);
 
-// The fixture's document with a title, one page whose only entry opens the
-// organisation chart under `titulo`, and a chart of one entry holding `nota`.
+// The fixture's document with a title, one page under `titulo` whose only
+// entry opens the organisation chart under the same, and a chart of one entry
+// holding `nota`.
 QByteArray Documento(const QByteArray& tituloAplicacion, const QByteArray& titulo, const QByteArray& nota)
 {
-    const QByteArray menu = "<MenuDeAplicacion><Item Descripcion=\"Organizaci\xf3n\" Id=\"1\" Icono=\"pagina.ico\"><SubMenu>"
+    const QByteArray menu = "<MenuDeAplicacion><Item Descripcion=\"" + titulo + "\" Id=\"1\" Icono=\"pagina.ico\"><SubMenu>"
                             "<Item Descripcion=\"" + titulo + "\" Id=\"5\" Icono=\"nodo.ico\"/>"
                             "</SubMenu></Item></MenuDeAplicacion>";
     return QByteArray(Despliegue::Veq(Despliegue::Directorios(), menu))
@@ -103,8 +104,14 @@ TEST_F(TextosLargos, ALongMenuCaptionAndChartNoteStartTheViewerAndShowWhereTheyF
     EXPECT_TRUE(r.messages.empty()) << (r.messages.empty() ? "" : r.messages[0].text.toStdString());
     EXPECT_EQ(FrmMain->windowTitle(), "Visor Veq");
 
+    // the page keeps its caption whole; its button's tip holds what a tip of a few lines shows
+    veq::TJvNavPanelPage* pagina = FrmMain->JvNavigationPane->Page(0);
+    EXPECT_EQ(pagina->Caption(), titulo);
+    const QString tip = FrmMain->JvNavigationPane->Button(0)->toolTip();
+    EXPECT_EQ(tip, titulo.left(300) + QChar(0x2026));
+
     // the entry opens the chart under its whole caption
-    veq::TTreeView* arbol = FrmMain->JvNavigationPane->Page(0)->findChild<veq::TTreeView*>();
+    veq::TTreeView* arbol = pagina->findChild<veq::TTreeView*>();
     ASSERT_TRUE(arbol && arbol->topLevelItemCount() == 1);
     QTreeWidgetItem* entrada = arbol->topLevelItem(0);
     EXPECT_EQ(entrada->text(0), titulo);
