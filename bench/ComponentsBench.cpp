@@ -1,5 +1,7 @@
 // Costs of the components' drawing: the gradient rebuild that runs on every
-// resize, and one paint of a button from its cached gradients.
+// resize, one paint of a button from its cached gradients, and the help balloon
+// of a very long text.
+#include "components/Balloon.h"
 #include "components/dxButton.h"
 
 #include <QApplication>
@@ -42,6 +44,30 @@ static void BM_ButtonPaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ButtonPaint);
+
+// Showing the help balloon of a 1 MB help text, in one line or in lines of 60
+// characters: what a click on the help icon costs before the screen answers.
+static void BM_BalloonOfAMegabyte(benchmark::State& state)
+{
+    const QString linea = QStringLiteral("Muestra el documento elegido con su propio formato. ");
+    QString texto;
+    while (texto.size() < (1 << 20))
+        texto += state.range(0) ? linea + QStringLiteral("\r\n") : linea;
+    TBalloonControl control;
+    control.SetText(texto);
+    control.SetPosition(blnArrowBottomLeft);
+    control.SetPixelCoordinateX(760);
+    control.SetPixelCoordinateY(40);
+    for (auto _ : state) {
+        control.ShowBalloon(0);
+        QCoreApplication::processEvents(); // laid out and painted
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<TBalloon*>(w))
+                b->BalloonClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_BalloonOfAMegabyte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

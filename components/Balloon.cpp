@@ -2,11 +2,14 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/ElidedText.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QScreen>
 #include <algorithm>
 
 static void InitComponentResources()
@@ -54,6 +57,73 @@ QRegion RoundRectRegion(int left, int top, int right, int bottom, int ellipse)
     region += QRegion(left, bottom - e, e, e, QRegion::Ellipse);
     region += QRegion(right - e, bottom - e, e, e, QRegion::Ellipse);
     return region;
+}
+
+// The room on the screen of (x, y) on the side of the point where `position`
+// puts the body. Where that side is too small for even `least`, or the point
+// is on no screen, the balloon may be as large as the screen and leaves it in
+// part, as at any edge.
+QSize Room(int x, int y, TBalloonPosition position, QSize least)
+{
+    QScreen* screen = QGuiApplication::screenAt(QPoint(x, y));
+    const bool onScreen = screen != nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QRect area = screen->availableGeometry();
+    const bool toLeft = position == blnArrowTopLeft || position == blnArrowBottomLeft;
+    const bool below = position == blnArrowBottomLeft || position == blnArrowBottomRight;
+    int width = toLeft ? x + 20 - area.left() : area.right() + 1 - (x - 20);
+    int height = below ? area.bottom() + 1 - (y - 2) : y - area.top();
+    if (!onScreen || width < least.width())
+        width = area.width();
+    if (!onScreen || height < least.height())
+        height = area.height();
+    return QSize(width, height);
+}
+
+// The first `count` lines of `text`, each cut with "…" where it is wider than
+// `width`; when lines are left out, the last one shown ends in "…".
+QString FirstLines(const QString& text, const QFontMetrics& fm, int width, int count)
+{
+    const int flags = Qt::TextShowMnemonic;
+    QStringList shown;
+    qsizetype from = 0;
+    bool more = false;
+    while (from <= text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), from);
+        if (end < 0)
+            end = text.size();
+        if (shown.size() == count) {
+            more = true;
+            break;
+        }
+        shown << ElidedLine(fm, text.mid(from, end - from), width, flags);
+        from = end + 1;
+    }
+    if (more) {
+        QString& last = shown.back();
+        if (!last.endsWith(QChar(0x2026)))
+            last = ElidedLine(fm, last + QChar(0x2026), width, flags);
+    }
+    return shown.join(QLatin1Char('\n'));
+}
+
+// The lines of `text` that fit `room`. Only what can show is measured,
+// however long the text: the lines the room holds at the font's spacing, fewer
+// where the lines measure taller (a glyph from another font, rounding).
+QString FitText(const QString& text, const QFontMetrics& fm, QSize room)
+{
+    int count = std::max(1, (room.height() + fm.leading()) / std::max(1, fm.lineSpacing()));
+    for (;;) {
+        const QString shown = FirstLines(text, fm, room.width(), count);
+        const int height = fm.size(Qt::TextShowMnemonic, shown).height();
+        if (height <= room.height() || count == 1)
+            return shown;
+        const int lines = int(shown.count(QLatin1Char('\n'))) + 1;
+        count = std::max(1, std::min(lines - 1, int(qint64(lines) * room.height() / height)));
+    }
 }
 
 // The pixels of the region with a neighbour outside it: a one-pixel frame.
@@ -156,6 +226,7 @@ TBalloon::TBalloon()
 QWidget* TBalloon::TitleLabel() const { return FTitle; }
 QWidget* TBalloon::TextLabel() const { return FText; }
 QWidget* TBalloon::Image() const { return FImage; }
+QString TBalloon::ShownText() const { return FText->Caption(); }
 
 void TBalloon::Display(int x, int y, const QString& title, const QString& text, TBalloonType balloonType,
                        int duration, TBalloonPosition position)
@@ -166,7 +237,14 @@ void TBalloon::Display(int x, int y, const QString& title, const QString& text, 
     if (arrowOnTop)
         FTitle->move(FTitle->x(), FTitle->y() + ArrowHeight);
     FText->move(10, FTitle->y() + FTitle->height() + 8);
-    FText->SetCaption(text);
+    // Never larger than the screen: a text past its room is cut with "…".
+    const int below = 10 + (arrowOnTop ? 0 : ArrowHeight); // under the text
+    const QFontMetrics fm(FText->font());
+    const QSize least(FTitle->x() + FTitle->width() + 10, FText->y() + fm.height() + below);
+    const QSize room = Room(x, y, position, least);
+    FText->SetCaption(FitText(ForDrawing(text), fm,
+                              QSize(std::max(room.width(), least.width()) - FText->x() - 10,
+                                    std::max(room.height(), least.height()) - FText->y() - below)));
     if (arrowOnTop)
         FImage->move(FImage->x(), FImage->y() + ArrowHeight);
     static_cast<QLabel*>(FImage)->setPixmap(QPixmap::fromImage(BalloonIcon(balloonType)));

@@ -32,7 +32,9 @@ public:
     TBalloon();
 
     // Lays the balloon out with its arrow tip on the screen point (x, y),
-    // shows it without activating it and starts its timer.
+    // within the screen on the side of the point its position puts it (a
+    // longer text is cut with "…"), shows it without activating it and starts
+    // its timer.
     void Display(int x, int y, const QString& title, const QString& text, TBalloonType balloonType,
                  int duration, TBalloonPosition position);
 
@@ -44,6 +46,8 @@ public:
     QWidget* TitleLabel() const;
     QWidget* TextLabel() const;
     QWidget* Image() const;
+    // The text as the balloon shows it, cut to the screen.
+    QString ShownText() const;
     QTimer* Timer() const { return FTimer; }
     // The window's shape (body and arrow).
     QRegion Shape() const { return FShape; }

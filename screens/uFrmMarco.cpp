@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/JvGradient.h"
+#include "platform/ui/JvgLabel.h"
 #include "platform/ui/RawPicture.h"
 #include "screens/uAnfitrion.h"
 
@@ -51,7 +52,7 @@ TFrmMarco::TFrmMarco(const QString& nombre, const TMarcoPantalla& marco, QWidget
     JvGradient->installEventFilter(this);
     layout->addWidget(JvGradient);
 
-    JvgLabel1 = new QLabel(JvGradient);
+    JvgLabel1 = new veq::TJvgLabel(JvGradient);
     JvgLabel1->setObjectName(QStringLiteral("JvgLabel1"));
     QFont titulo(QStringLiteral("Verdana"));
     titulo.setPixelSize(21);
@@ -193,6 +194,12 @@ void TFrmMarco::ColocarBotonCabecera(QToolButton* boton)
     colocarCabecera();
 }
 
+void TFrmMarco::TituloAntesDe(QWidget* control)
+{
+    FControlesPropios.push_back(control);
+    colocarCabecera();
+}
+
 void TFrmMarco::colocarCabecera()
 {
     const int ancho = JvGradient->width();
@@ -211,6 +218,9 @@ void TFrmMarco::colocarCabecera()
         boton->move(derecha - boton->width() - 2, 3);
         derecha = boton->x();
     }
+    // placed by the screen, already where this size puts them
+    for (QWidget* control : FControlesPropios)
+        derecha = qMin(derecha, control->x());
     const QPoint origen = FMarco.IconoCabecera ? QPoint(56, 7) : QPoint(14, 5);
     JvgLabel1->setGeometry(origen.x(), origen.y(), qMax(0, derecha - origen.x() - 4), 27);
 }

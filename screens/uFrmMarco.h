@@ -5,6 +5,7 @@
 // TFrmMarco, names its frame items in the constructor and adds its own
 // contents to Cuerpo.
 #include "components/CloseAction.h"
+#include "platform/ui/JvgLabel.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -43,7 +44,8 @@ public:
 
     // Header, written by the host before every showing.
     veq::TJvGradient* JvGradient;
-    QLabel* JvgLabel1;
+    // the whole title; what does not fit shows as "…"
+    veq::TJvgLabel* JvgLabel1;
     // Image1 is the header icon where the screen has one (then Image2 is the
     // help icon), else Image1 is the help icon and Image2 is null.
     veq::TImage* Image1;
@@ -84,6 +86,9 @@ protected:
     // A header button the screen made itself, placed left of the print button;
     // the title ends before it as before every other header button.
     void ColocarBotonCabecera(QToolButton* boton);
+    // A header control the screen places itself (and keeps placed as the
+    // header resizes): the title ends before it too.
+    void TituloAntesDe(QWidget* control);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -94,6 +99,7 @@ private:
     TMarcoPantalla FMarco;
     std::vector<QToolButton*> FBotonesCabecera;
     std::vector<QToolButton*> FBotonesIzquierda;
+    std::vector<QWidget*> FControlesPropios;
     QWidget* FCuerpo;
     QWidget* FPie;
     QHBoxLayout* FPieLayout;

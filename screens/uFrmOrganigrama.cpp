@@ -68,6 +68,7 @@ TFrmOrganigrama::TFrmOrganigrama(QWidget* parent)
     sbOrganigramaMenos = nuevoBoton(JvGradient, "sbOrganigramaMenos", QStringLiteral("A-"));
     sbOrganigramaMenos->setToolTip(QStringLiteral("Reducir la letra del organigrama"));
     cabecera->Colocar(sbOrganigramaMenos, QRect(534, 8, 26, 26), veq::akTop | veq::akRight);
+    TituloAntesDe(sbOrganigramaMas);
 
     ImageList = new veq::TCustomImageList(16, 16, this);
     ImageList->setObjectName(QStringLiteral("ImageList"));

@@ -4,6 +4,7 @@
 #include "platform/core/IniFile.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Picture.h"
+#include "platform/core/TextLimits.h"
 #include "platform/core/Trim.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Colors.h"
@@ -152,7 +153,8 @@ void TFrmMain::FormCreate()
     JvgWizardHeader->setVisible(!imagenCabecera);
     ImageHeader->setVisible(imagenCabecera);
     // 7
-    setWindowTitle(FMemorias->DatosApp.TituloAplicacion);
+    // the document's title stays whole in the record; the window system takes a bounded one
+    setWindowTitle(veq::WindowTitle(FMemorias->DatosApp.TituloAplicacion));
     FTituloOriginal = windowTitle();
     FCiaId = 0;
     // 8

@@ -275,18 +275,6 @@ void CheckAttributes(const pugi::xml_node& root, const QByteArray& b)
                 ParseError(QStringLiteral("nombre de atributo no válido \"%1\"").arg(name()), OffsetOf(a.name(), root));
             if (const char* lt = std::strchr(a.value(), '<'))
                 Expected(QStringLiteral("\"&lt;\" en el valor del atributo \"%1\"").arg(name()), b, OffsetOf(lt, root));
-            // One byte is one character; entities only shorten a value.
-            if (std::strlen(a.value()) > size_t(kMaxDocumentText)) {
-                const qsizetype length = DecodeXmlEntities(a.value()).size();
-                if (length > kMaxDocumentText)
-                    throw EParseError(
-                        QStringLiteral("El atributo \"%1\" de <%2> tiene %3 caracteres, más de los %4 que admite un "
-                                       "texto del documento (posición %5)")
-                            .arg(name(), Quoted(DecodeCp1252(QByteArray(n.name()))))
-                            .arg(length)
-                            .arg(kMaxDocumentText)
-                            .arg(OffsetOf(a.value(), root)));
-            }
         }
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
             if (c.type() == pugi::node_element)
@@ -519,24 +507,45 @@ bool TXmlElem::ReadBool(const char* name, bool def) const
     return XmlToBool(DecodeCp1252(DecodeXmlEntities(a.value())), def);
 }
 
+namespace {
+
+[[noreturn]] void TooLarge(qint64 size)
+{
+    throw EParseError(QStringLiteral("El documento tiene %1 bytes, más de los %2 (%3 MB) que admite un documento de "
+                                     "configuración")
+                          .arg(size)
+                          .arg(kMaxConfigurationBytes)
+                          .arg(kMaxConfigurationBytes >> 20));
+}
+
+} // namespace
+
 void TXmlDocument::LoadFromFile(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError(QStringLiteral("No se puede abrir el archivo \"%1\". %2").arg(fileName, file.errorString()));
+    const auto fromFile = [&](const auto& load) {
+        try {
+            load();
+        } catch (const EParseError& e) {
+            throw EParseError(QStringLiteral("El archivo \"%1\" no se puede leer. %2").arg(fileName, e.Message()));
+        }
+    };
+    // not read at all: the size alone refuses it
+    if (file.size() > kMaxConfigurationBytes)
+        fromFile([&] { TooLarge(file.size()); });
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EFOpenError(QStringLiteral("No se puede leer el archivo \"%1\". %2").arg(fileName, file.errorString()));
-    try {
-        LoadFromBytes(bytes);
-    } catch (const EParseError& e) {
-        throw EParseError(QStringLiteral("El archivo \"%1\" no se puede leer. %2").arg(fileName, e.Message()));
-    }
+    fromFile([&] { LoadFromBytes(bytes); });
 }
 
 void TXmlDocument::LoadFromBytes(const QByteArray& bytes)
 {
     FDoc.reset();
+    if (bytes.size() > kMaxConfigurationBytes)
+        TooLarge(bytes.size());
     if (!CheckProlog(bytes))
         return;
     // No entity, end-of-line or whitespace conversion, so values arrive raw. As a

@@ -40,8 +40,8 @@ private:
 class TXmlDocument {
 public:
     // Raises EFOpenError when the file cannot be read and EParseError when it is
-    // not well formed or an attribute holds more than kMaxDocumentText characters
-    // (TextLimits.h); from a file, the message names it.
+    // not well formed or larger than kMaxConfigurationBytes (TextLimits.h); from
+    // a file, the message names it. Every value is kept whole, however long.
     void LoadFromFile(const QString& fileName);
     void LoadFromBytes(const QByteArray& bytes);
     // Null when the document holds no root element.

@@ -2,6 +2,8 @@
 
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ElidedText.h"
+#include "platform/core/TextLimits.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -22,6 +24,10 @@ void FillGradient(QPainter& p, const QRect& r, const QColor& from, const QColor&
 }
 
 QColor Rgb(unsigned rgb) { return QColor(QRgb(rgb)); }
+
+// A page button's tip: its caption, which the button may cut, as far as a tip
+// of a few lines holds it.
+QString ButtonTip(const QString& caption) { return Quoted(caption, 300); }
 
 } // namespace
 
@@ -99,7 +105,8 @@ protected:
             if (TJvNavPanelPage* page = FPane->ActivePage()) {
                 p.setFont(m->Fonts().HeaderFont.Font);
                 p.setPen(m->Fonts().HeaderFont.Color);
-                p.drawText(rect().adjusted(6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, page->Caption());
+                const QRect texto = rect().adjusted(6, 0, -4, 0);
+                p.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, ElidedLine(p.fontMetrics(), page->Caption(), texto.width()));
             }
         });
     }
@@ -117,7 +124,7 @@ public:
         setFixedHeight(32);
         setAttribute(Qt::WA_Hover);
         setCursor(Qt::PointingHandCursor);
-        setToolTip(page->Caption());
+        setToolTip(ButtonTip(page->Caption()));
     }
     TJvNavPanelPage* Page() const { return FPage; }
 
@@ -178,7 +185,8 @@ protected:
             const TNavPaneFont& f = FHot ? m->Fonts().NavPanelHotTrackFont : m->Fonts().NavPanelFont;
             p.setFont(f.Font);
             p.setPen(f.Color);
-            p.drawText(rect().adjusted(x, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, FPage->Caption());
+            const QRect texto = rect().adjusted(x, 0, -4, 0);
+            p.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, ElidedLine(p.fontMetrics(), FPage->Caption(), texto.width()));
         });
     }
 
@@ -234,7 +242,7 @@ void TJvNavigationPane::AddPage(TJvNavPanelPage* page)
     FButtonBox->addWidget(button);
     connect(page, &TJvNavPanelPage::CaptionChanged, this, [this, button, page] {
         RunGuarded([&] {
-            button->setToolTip(page->Caption());
+            button->setToolTip(ButtonTip(page->Caption()));
             update();
             FHeader->update();
             button->update();

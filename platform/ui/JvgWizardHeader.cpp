@@ -1,6 +1,7 @@
 #include "platform/ui/JvgWizardHeader.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/ElidedText.h"
 
 #include <QBitmap>
 #include <QLinearGradient>
@@ -85,14 +86,14 @@ void TJvgWizardHeader::paintEvent(QPaintEvent*)
         p.setFont(FCaptionFont);
         for (const QString& line : FCaptions) {
             const QFontMetrics fm(FCaptionFont);
-            p.drawText(QRect(12, y, right - 12, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, line);
+            p.drawText(QRect(12, y, right - 12, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, ElidedLine(fm, line, right - 12));
             y += fm.height();
         }
         y += 2;
         p.setFont(FCommentFont);
         for (const QString& line : FComments) {
             const QFontMetrics fm(FCommentFont);
-            p.drawText(QRect(24, y, right - 24, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, line);
+            p.drawText(QRect(24, y, right - 24, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, ElidedLine(fm, line, right - 24));
             y += fm.height();
         }
         p.setPen(palette().color(QPalette::Mid));

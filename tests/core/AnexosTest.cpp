@@ -57,18 +57,20 @@ TEST(Anexos, ADocumentAloneAndOneWhoseNameDoesNotMatchItsOwnMasks)
 }
 
 // Attachments come in the user's locale order, letter case aside: in C, by
-// character code; elsewhere by the locale's collation, where a space and "_"
-// come before ".", and "." before letters.
+// character code of the folded letters (LEYa before leyB, where the codes of
+// "E" and "e" would put it first); elsewhere by the locale's collation, where
+// a space and "_" come before ".", and "." before letters.
 TEST(Anexos, SortedInTheUsersLocaleOrderWithoutRegardToCase)
 {
     QTemporaryDir dir;
-    Crear(dir, {"Ley.doc", "Ley - Anexo I.doc", "Ley_Cuadro.xls", "leyB.jpg", "Mayus.DOC", "mayus_Anexo.doc"});
+    Crear(dir, {"Ley.doc", "Ley - Anexo I.doc", "Ley_Cuadro.xls", "leyB.jpg", "LEYa.bmp", "Mayus.DOC", "mayus_Anexo.doc"});
     const struct { QLocale local; QStringList ley, mayus; } casos[] = {
-        {QLocale::c(), {"Ley - Anexo I.doc", "Ley.doc", "Ley_Cuadro.xls", "leyB.jpg"}, {"Mayus.DOC", "mayus_Anexo.doc"}},
-        {QLocale(QLocale::English, QLocale::UnitedStates), {"Ley - Anexo I.doc", "Ley_Cuadro.xls", "Ley.doc", "leyB.jpg"},
-         {"mayus_Anexo.doc", "Mayus.DOC"}},
-        {QLocale(QLocale::Spanish, QLocale::Argentina), {"Ley - Anexo I.doc", "Ley_Cuadro.xls", "Ley.doc", "leyB.jpg"},
-         {"mayus_Anexo.doc", "Mayus.DOC"}},
+        {QLocale::c(), {"Ley - Anexo I.doc", "Ley.doc", "Ley_Cuadro.xls", "LEYa.bmp", "leyB.jpg"},
+         {"Mayus.DOC", "mayus_Anexo.doc"}},
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         {"Ley - Anexo I.doc", "Ley_Cuadro.xls", "Ley.doc", "LEYa.bmp", "leyB.jpg"}, {"mayus_Anexo.doc", "Mayus.DOC"}},
+        {QLocale(QLocale::Spanish, QLocale::Argentina),
+         {"Ley - Anexo I.doc", "Ley_Cuadro.xls", "Ley.doc", "LEYa.bmp", "leyB.jpg"}, {"mayus_Anexo.doc", "Mayus.DOC"}},
     };
     const QLocale antes;
     for (const auto& c : casos) {

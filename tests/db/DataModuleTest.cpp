@@ -112,4 +112,36 @@ TEST_F(DataModuleTest, CredentialsComeFromTheSettingFile)
     }
 }
 
+// The embedded engine checks no password: any one attaches, and the user name
+// alone meets the database's grants, as the README tells a deployment.
+TEST_F(DataModuleTest, AnyPasswordAttachesAndTheUserNameMeetsTheGrants)
+{
+    test::BuildDatabase(dir.filePath("Datos/Data.fdb"),
+                        {"create table t (a integer); insert into t values (7); grant select on t to lector;"});
+    const struct {
+        const char* settings;
+        bool lee;
+    } casos[] = {
+        {"[Conexion]\nPassword=no es la clave\n", true},         // sysdba reads whatever the grants
+        {"[Conexion]\nUser_Name=lector\nPassword=cualquiera\n", true}, // granted
+        {"[Conexion]\nUser_Name=otro\n", false},                   // attaches, but is granted nothing
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.settings);
+        writeSettings(c.settings);
+        TDataModuleVeq m;
+        ASSERT_TRUE(m.Conectar(ProgramFolder() + "Datos"));
+        if (c.lee) {
+            EXPECT_EQ(m.SQLConnection.Execute("select a from t")->FieldByName("A").AsInteger(), 7);
+        } else {
+            try {
+                m.SQLConnection.Execute("select a from t");
+                ADD_FAILURE() << "read without a grant";
+            } catch (const EDatabaseError& e) {
+                EXPECT_TRUE(e.Message().contains("no permission for SELECT access to TABLE T")) << e.what();
+            }
+        }
+    }
+}
+
 } // namespace

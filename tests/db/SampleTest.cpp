@@ -102,10 +102,31 @@ TEST_F(SampleTest, EveryListedDocumentIsInDocs)
 }
 
 // The deployment's help texts: one for every screen's key, none for the keys no
-// screen reads, each read as the Windows-1252 text it is.
-TEST(SampleIni, EveryScreenHasItsHelpText)
+// screen reads, each read as the Windows-1252 text it is, and each naming a
+// control of its own screen, which the screens that lack it do not name: two
+// texts swapped fail.
+TEST(SampleIni, EveryScreenHasItsOwnHelpText)
 {
     const TMemIniFile ini(test::DeployFolder() + QStringLiteral("/VeqViewer.ini"));
+    const struct {
+        int clave;
+        const char* control;    // a caption, hint or item of its screen's own
+        std::set<int> tambien;  // the keys of screens that share that control
+    } pantallas[] = {
+        {1, "Word", {}},                            // document viewer: "Abrir este documento con word"
+        {2, "planilla", {1, 13}},                   // spreadsheet: its workbook, which the document screens show too
+        {3, "Ajustar imagen a la pantalla", {}},    // image: its check box
+        {4, "Buscar", {}},                          // circulars: "&Buscar"
+        {5, "Asignar", {}},                         // company selection: "&Asignar"
+        {6, "casa matriz", {}},                     // general data: "Casa matriz"
+        {7, "torta", {8}},                          // statements: "Gráfico de &torta", as data by line
+        {8, "Separar esta ventana", {}},            // data by line: its header button
+        {9, "grupo", {}},                           // indicators: the bar of indicator groups
+        {11, "Exportar", {}},                       // export: "&Exportar"
+        {13, "doble clic", {4}},                    // document: a workbook opens in place, as circulars do
+        {14, "A+", {}},                             // organisation chart: its font buttons
+    };
+    std::map<int, QString> textos;
     for (int clave = 1; clave <= 14; ++clave) {
         const QString texto = ini.ReadString("Ayuda", QString::number(clave), QString());
         if (clave == 10 || clave == 12) {
@@ -114,6 +135,18 @@ TEST(SampleIni, EveryScreenHasItsHelpText)
         }
         EXPECT_GT(texto.size(), 40) << clave;
         EXPECT_FALSE(texto.contains(QChar::ReplacementCharacter)) << clave;
+        textos[clave] = texto;
+    }
+    for (const auto& p : pantallas) {
+        const QString control = QString::fromUtf8(p.control);
+        for (const auto& [clave, texto] : textos) {
+            const bool nombra = texto.contains(control, Qt::CaseInsensitive);
+            if (clave == p.clave)
+                EXPECT_TRUE(nombra) << "the help of key " << clave << " does not name \"" << p.control << "\"";
+            else if (!p.tambien.count(clave))
+                EXPECT_FALSE(nombra) << "the help of key " << clave << " names \"" << p.control << "\", of key "
+                                     << p.clave;
+        }
     }
 }
 

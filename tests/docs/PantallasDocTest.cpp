@@ -1,5 +1,6 @@
 // The document screens on real sample documents through the shared converter.
 #include "components/dxButton.h"
+#include "platform/core/Anexos.h"
 #include "platform/core/Conversor.h"
 #include "platform/core/CopiasTemporales.h"
 #include "platform/ui/Dialogs.h"
@@ -150,15 +151,18 @@ TEST_F(PantallasDoc, TheTextViewerShowsTextListsAttachmentsHandsFilesOnAndPrints
     QStringList items;
     for (int i = 0; i < visor->cbAnexos->count(); ++i)
         items << visor->cbAnexos->itemText(i);
-    EXPECT_EQ(items, (QStringList{"Ley_de_Seguros - Anexo I.doc", "Ley_de_Seguros.doc", "Ley_de_Seguros_Cuadro.xls",
-                                  "Ley_de_Seguros_Mapa.jpg", "Ley_de_Seguros_Sello.bmp"}));
+    // in the listing's order, which follows the locale (AnexosTest)
+    EXPECT_EQ(items, ListarAnexos(Ruta("Ley_de_Seguros.doc")).value_or(QStringList()));
+    QStringList nombres = items;
+    nombres.sort();
+    EXPECT_EQ(nombres, (QStringList{"Ley_de_Seguros - Anexo I.doc", "Ley_de_Seguros.doc", "Ley_de_Seguros_Cuadro.xls",
+                                    "Ley_de_Seguros_Mapa.jpg", "Ley_de_Seguros_Sello.bmp"}));
     EXPECT_EQ(visor->cbAnexos->currentText(), "Ley_de_Seguros.doc");
     EXPECT_TRUE(visor->cbAnexos->isVisible());
     EXPECT_TRUE(visor->Label1->isVisible());
 
     // a picture goes to the image screen, over the viewer, in its colours and title
-    visor->cbAnexos->setCurrentIndex(3);
-    emit visor->cbAnexos->activated(3);
+    ElegirAnexo(visor->cbAnexos, "Ley_de_Seguros_Mapa.jpg");
     EXPECT_TRUE(FrmMostrarImagen->isVisible());
     EXPECT_EQ(FrmMostrarImagen->parentWidget(), &host);
     EXPECT_EQ(FrmMostrarImagen->JvgLabel1->text(), "Ley de Seguros");
@@ -170,13 +174,11 @@ TEST_F(PantallasDoc, TheTextViewerShowsTextListsAttachmentsHandsFilesOnAndPrints
 
     // a workbook to the spreadsheet screen; a .doc reloads the text, list untouched
     Mostrar(visor, "Ley de Seguros");
-    visor->cbAnexos->setCurrentIndex(2);
-    emit visor->cbAnexos->activated(2);
+    ElegirAnexo(visor->cbAnexos, "Ley_de_Seguros_Cuadro.xls");
     EXPECT_TRUE(FrmExcel->isVisible());
     EXPECT_TRUE(FrmExcel->OleContainer1->HasObject());
     FrmExcel->Close();
-    visor->cbAnexos->setCurrentIndex(0);
-    emit visor->cbAnexos->activated(0);
+    ElegirAnexo(visor->cbAnexos, "Ley_de_Seguros - Anexo I.doc");
     EXPECT_TRUE(visor->JvRichEdit1->toPlainText().contains("Glosario"));
     EXPECT_EQ(visor->FArchivo, Ruta("Ley_de_Seguros - Anexo I.doc"));
     EXPECT_EQ(visor->cbAnexos->count(), 5);

@@ -405,62 +405,74 @@ TEST(LectorVeq, MissingFileRaisesAnOpenErrorNamingIt)
     EXPECT_EQ(m.DatosApp.TituloAplicacion, "T");
 }
 
-TEST(LectorVeq, TextsPastTheLimitAreRefusedNamingTheFileAndTheAttribute)
+// However long, a text is kept as read: only where it is shown is it cut.
+TEST(LectorVeq, LongTextsAreKeptWholeAndOnlyAnOversizedDocumentIsRefused)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("VeqViewer.Veq");
-    const auto leer = [&](const QByteArray& bytes, TMemoriasVeq& m) {
+    const auto escribir = [&](const QByteArray& bytes) {
         QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
-        f.close();
-        return LeerDocumentoVeq(path, m);
     };
-    const QByteArray largo(veq::kMaxDocumentText + 1, 'x');
-    const struct {
-        QByteArray veq;
-        const char* atributo;
-        const char* elemento;
-        qsizetype caracteres;
-    } rechazados[] = {
-        {"<VeqBuilder><Aplicacion><DatosAplicacion TituloAplicacion=\"" + largo + "\"/></Aplicacion></VeqBuilder>",
-         "TituloAplicacion", "DatosAplicacion", largo.size()},
-        {"<VeqBuilder><Aplicacion><DatosAplicacion TituloAplicacion=\"" + QByteArray(20 << 20, 'V') +
-             "\"/></Aplicacion></VeqBuilder>",
-         "TituloAplicacion", "DatosAplicacion", 20 << 20},
-        {Doc("<Cabecera TituloPrincipal=\"" + largo + "\"/>"), "TituloPrincipal", "Cabecera", largo.size()},
-        {Doc("<MenuDeAplicacion><P Descripcion=\"Uno\"><SubMenu><N Descripcion=\"" + largo +
-             "\"/></SubMenu></P></MenuDeAplicacion>"),
-         "Descripcion", "N", largo.size()},
-        // each byte is a character of the code page
-        {Doc("<Categorias><C Descripcion=\"" + QByteArray(veq::kMaxDocumentText + 1, '\xF1') + "\"/></Categorias>"),
-         "Descripcion", "C", largo.size()},
-        // an attribute the reader does not read is no exception
-        {Doc("", "Nota=\"" + largo + "\""), "Nota", "Aplicacion", largo.size()},
-    };
-    for (const auto& c : rechazados) {
+    // each byte is a character of the code page; entities count once read
+    const QByteArray largo = QByteArray(9998, '\xF1') + "&amp;&#241;";
+    const QString leido = QString(9998, QChar(0xF1)) + QStringLiteral("&") + QChar(0xF1);
+    const QByteArray veinteMB(20 << 20, 'V');
+    {
+        escribir("<VeqBuilder><Aplicacion Nota=\"" + largo + "\"><DatosAplicacion TituloAplicacion=\"" + veinteMB +
+                 "\"><Cabecera TituloPrincipal=\"" + largo + "\"/>"
+                 "<MenuDeAplicacion><P Descripcion=\"Uno\"><SubMenu><N Descripcion=\"" + largo +
+                 "\"/></SubMenu></P></MenuDeAplicacion>"
+                 "<Categorias><C Descripcion=\"" + largo + "\"/></Categorias>"
+                 "<Organigrama><E Descripcion=\"Directorio\" InformacionAdicional=\"" + largo + "\"/></Organigrama>"
+                 "</DatosAplicacion></Aplicacion></VeqBuilder>");
+        TMemoriasVeq m;
+        ASSERT_TRUE(LeerDocumentoVeq(path, m));
+        EXPECT_EQ(m.DatosApp.TituloAplicacion, QString::fromLatin1(veinteMB));
+        EXPECT_EQ(m.DatosApp.TituloPrincipal, leido);
+        ASSERT_TRUE(m.Menu && m.Menu->Hijos);
+        EXPECT_EQ(m.Menu->Hijos->Descripcion, leido);
+        ASSERT_TRUE(m.Categorias);
+        EXPECT_EQ(m.Categorias->Descripcion, leido);
+        ASSERT_TRUE(m.Organigrama);
+        EXPECT_EQ(m.Organigrama->InformacionAdicional, leido);
+        LiberarMemorias(m);
+    }
+
+    // A document past 64 MB is refused before it is read, naming the file and both sizes.
+    const QByteArray relleno = "<!--" + QByteArray(veq::kMaxConfigurationBytes, ' ') + "-->";
+    const QByteArray enorme = Doc("") + relleno;
+    for (const bool desdeArchivo : {true, false}) {
         TMemoriasVeq m;
         try {
-            leer(c.veq, m);
-            ADD_FAILURE() << "no error: " << c.atributo;
+            if (desdeArchivo) {
+                escribir(enorme);
+                LeerDocumentoVeq(path, m);
+            } else {
+                veq::TXmlDocument doc;
+                doc.LoadFromBytes(enorme);
+                LeerDocumentoVeq(doc, m);
+            }
+            ADD_FAILURE() << "no error";
         } catch (const veq::EParseError& e) {
             const QString message = e.Message();
-            for (const QString& parte :
-                 {QStringLiteral("\"%1\"").arg(path), QStringLiteral("atributo \"%1\" de <%2>").arg(c.atributo, c.elemento),
-                  QStringLiteral("tiene %1 caracteres, más de los 4000").arg(c.caracteres)})
-                EXPECT_TRUE(message.contains(parte)) << message.left(300).toStdString() << "\nlacks " << parte.toStdString();
-            EXPECT_LT(message.size(), 400);
+            QStringList partes{QStringLiteral("tiene %1 bytes, más de los 67108864 (64 MB) que admite un documento de "
+                                              "configuración")
+                                   .arg(enorme.size())};
+            if (desdeArchivo)
+                partes << QStringLiteral("\"%1\"").arg(path);
+            for (const QString& parte : partes)
+                EXPECT_TRUE(message.contains(parte)) << message.toStdString() << "\nlacks " << parte.toStdString();
         }
         ExpectInitial(m);
     }
-
-    // At the limit, counted as characters once entities are read, a text is read whole.
+    // just at the limit it is read
+    const QByteArray justo = Doc("") + "<!--" + QByteArray(veq::kMaxConfigurationBytes - Doc("").size() - 7, ' ') + "-->";
+    ASSERT_EQ(justo.size(), veq::kMaxConfigurationBytes);
+    escribir(justo);
     TMemoriasVeq m;
-    const QByteArray justo = QByteArray(veq::kMaxDocumentText - 2, '\xF1') + "&amp;&#241;";
-    ASSERT_TRUE(leer("<VeqBuilder><Aplicacion><DatosAplicacion TituloAplicacion=\"" + justo +
-                         "\"/></Aplicacion></VeqBuilder>",
-                     m));
-    EXPECT_EQ(m.DatosApp.TituloAplicacion.size(), veq::kMaxDocumentText);
-    EXPECT_TRUE(m.DatosApp.TituloAplicacion.endsWith(QString::fromUtf8("ññ&ñ")));
+    EXPECT_TRUE(LeerDocumentoVeq(path, m));
+    EXPECT_EQ(m.DatosApp.TituloAplicacion, "T");
     LiberarMemorias(m);
 }

@@ -14,9 +14,6 @@
 #include <cmath>
 #include <map>
 
-// gtest shows a QString as its text
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace veq;
 
 namespace {
