@@ -45,7 +45,9 @@ inline std::string NoPropia(const struct stat& st)
 }
 
 // The domain of this process: 16 hex digits of the kernel's boot id and its pid
-// namespace. When either cannot be read, a random one, which no other process
+// namespace. A namespace's number comes back only once every process of the
+// old namespace has ended, so what an earlier one of that domain named has
+// ended too. When either cannot be read, a random one, which no other process
 // shares: nothing is then shared with nor swept for another viewer.
 inline const std::string& Dominio()
 {

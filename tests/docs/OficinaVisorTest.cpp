@@ -231,11 +231,11 @@ TEST(OficinaVisor, AViewerEndedWhileItsOfficeStartsLeavesNoPipe)
             EXPECT_TRUE(Esperar([&] { return !Tuberias(siguiente.processId()).isEmpty(); }, 120000));
             EXPECT_TRUE(Tuberias(pid).isEmpty()) << Tuberias(pid).join(' ').toStdString();
             // and the folder of its office's temporary files
-            EXPECT_EQ(CarpetasDeOficina(Marca(pid)), QStringList());
+            EXPECT_EQ(CarpetasDeOficina(Marca(pid)).join(' ').toStdString(), "");
             Cerrar(siguiente);
         }
         EXPECT_TRUE(Tuberias(pid).isEmpty()) << Tuberias(pid).join(' ').toStdString();
-        EXPECT_EQ(CarpetasDeOficina(Marca(pid)), QStringList());
+        EXPECT_EQ(CarpetasDeOficina(Marca(pid)).join(' ').toStdString(), "");
         EXPECT_FALSE(QFileInfo::exists(perfil)) << perfil.toStdString();
     }
 }
@@ -268,29 +268,30 @@ TEST(OficinaVisor, AStartThatCannotSeeAViewersPidLeavesItsFoldersAndBothEndWell)
     const QString copia = tmp.filePath(QStringLiteral("veqviewer-copias-%1/%2-0123").arg(::geteuid()).arg(Marca(pid)));
     ASSERT_TRUE(QDir().mkpath(copia + "/memoria.doc"));
 
-    // pid 1 in its namespace: its office's folder, made after its sweep, and
-    // then its office's pipe, named after its mark
-    const QStringList antes = CarpetasDeOficina("1");
+    // pid 1 in its namespace: its office's pipe, named after its mark, made
+    // after its sweeps (a namespace's number, and so a domain, comes back once
+    // the namespace has gone: names of the domain can be there before)
+    const auto deUno = [] {
+        return QDir("/tmp").entryList({QStringLiteral("OSL_PIPE_%1_veq-1-*").arg(::geteuid())},
+                                      QDir::System | QDir::Hidden | QDir::Files);
+    };
+    const QStringList antes = deUno();
     QProcess segundo;
     Lanzar(segundo, 022, espacio);
-    QStringList otras;
+    QString tuberia;
     ASSERT_TRUE(Esperar(
         [&] {
-            otras = CarpetasDeOficina("1");
-            for (const QString& a : antes)
-                otras.removeAll(a);
-            return !otras.isEmpty();
+            for (const QString& t : deUno())
+                if (!antes.contains(t))
+                    tuberia = t;
+            return !tuberia.isEmpty();
         },
         120000))
         << segundo.readAllStandardError().toStdString();
-    const QString otroDominio = otras[0].section('-', 2, 2);
+    // "OSL_PIPE_<uid>_veq-1-<domain>-<uuid>"
+    const QString otroDominio = tuberia.section('-', 2, 2);
     EXPECT_NE(otroDominio.toStdString(), veq::carpetas::Dominio());
-    ASSERT_TRUE(Esperar(
-        [&] {
-            return !QDir("/tmp").entryList({QStringLiteral("OSL_PIPE_%1_veq-1-%2-*").arg(::geteuid()).arg(otroDominio)},
-                                           QDir::System | QDir::Hidden | QDir::Files).isEmpty();
-        },
-        120000));
+    EXPECT_GE(CarpetasDeOficina("1-" + otroDominio).size(), 1);
     const qint64 dentro = Hijo(segundo.processId());
     ASSERT_GT(dentro, 0);
     // each office on a profile of its own
@@ -299,11 +300,11 @@ TEST(OficinaVisor, AStartThatCannotSeeAViewersPidLeavesItsFoldersAndBothEndWell)
     EXPECT_TRUE(otro.startsWith("file://" + CacheVisor() + "/veqviewer/perfiles/")) << otro.toStdString();
     EXPECT_NE(suyo, otro);
 
-    EXPECT_EQ(CarpetasDeOficina(Marca(pid)), suyas);
+    EXPECT_EQ(CarpetasDeOficina(Marca(pid)).join(' ').toStdString(), suyas.join(' ').toStdString());
     EXPECT_TRUE(QFileInfo::exists(copia + "/memoria.doc"));
     QStringList esperados{QString::fromStdString(veq::carpetas::Dominio()), otroDominio};
     esperados.sort();
-    EXPECT_EQ(QDir(motores).entryList(QDir::Dirs | QDir::NoDotAndDotDot), esperados);
+    EXPECT_EQ(QDir(motores).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(' ').toStdString(), esperados.join(' ').toStdString());
 
     // the first one detaches while the second one runs
     Cerrar(primero);

@@ -68,7 +68,7 @@ TEST(CalentarDocumentos, AFolderOfCopiesTakenFirstStopsNoStart)
     const QString usual = tmp.filePath(QStringLiteral("veqviewer-copias-%1").arg(::getuid()));
     ASSERT_TRUE(QDir().mkpath(tmp.filePath("ajena/suya")));
     ASSERT_TRUE(QFile::link(tmp.filePath("ajena"), usual));
-    const QString dejada = QStringLiteral("%1-%2-abcdef").arg(usual).arg(veq::test::PidTerminado());
+    const QString dejada = QStringLiteral("%1-%2-%3-abcdef").arg(usual).arg(veq::test::PidTerminado()).arg(veq::carpetas::Dominio().c_str());
     ASSERT_TRUE(QDir().mkpath(dejada + "/1-0123"));
     Despliegue d;
     d.Escribir("VeqViewer.Veq", Despliegue::Veq());
