@@ -1,5 +1,7 @@
 #include "driver/FbClient.h"
 
+#include "platform/core/PoliticaCarpetas.h"
+
 #include <firebird/Interface.h>
 
 #include <cerrno>
@@ -13,7 +15,6 @@
 #include <map>
 #include <mutex>
 #include <sstream>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,19 +43,9 @@ bool isOwnDir(const std::string& path, std::string& why)
     struct stat st;
     if (lstat(path.c_str(), &st) != 0)
         why = std::strerror(errno);
-    else if (S_ISLNK(st.st_mode))
-        why = "es un enlace simbólico";
-    else if (!S_ISDIR(st.st_mode))
-        why = "no es una carpeta";
-    else if (st.st_uid != getuid())
-        why = "es de otro usuario (uid " + std::to_string(st.st_uid) + ")";
-    else if (st.st_mode & (S_IWGRP | S_IWOTH)) {
-        char mode[8];
-        std::snprintf(mode, sizeof mode, "%03o", unsigned(st.st_mode & 0777));
-        why = std::string("otros usuarios pueden escribir en ella (modo ") + mode + ")";
-    } else
-        return true;
-    return false;
+    else
+        why = carpetas::NoPropia(st);
+    return why.empty();
 }
 
 bool makeOwnDir(const std::string& path, std::string& why)
@@ -133,8 +124,9 @@ bool prepareEnvironment(std::string& error)
     return true;
 }
 
-// Removes the folders "<prefix><pid>-XXXXXX" of the user's own in `place`
-// whose viewer no longer runs: they were taken in place of a blocked name.
+// Removes the folders "<prefix><mark>-XXXXXX" of the user's own in `place`
+// whose viewer, one of this host's, has ended: they were taken in place of a
+// blocked name.
 void removeEndedViewersFolders(const std::string& place, const std::string& prefix)
 {
     DIR* dir = opendir(place.c_str());
@@ -144,12 +136,9 @@ void removeEndedViewersFolders(const std::string& place, const std::string& pref
         const std::string name = entry->d_name;
         if (name.compare(0, prefix.size(), prefix) != 0)
             continue;
-        char* end = nullptr;
-        const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
         const std::string path = place + "/" + name;
-        struct stat st;
-        if (pid > 0 && *end == '-' && kill(pid_t(pid), 0) != 0 && errno == ESRCH && lstat(path.c_str(), &st) == 0
-            && S_ISDIR(st.st_mode) && st.st_uid == getuid()) {
+        std::string why;
+        if (carpetas::DeVisorTerminado(name.substr(prefix.size())) && isOwnDir(path, why)) {
             std::error_code ignored;
             std::filesystem::remove_all(path, ignored);
         }
@@ -159,33 +148,53 @@ void removeEndedViewersFolders(const std::string& place, const std::string& pref
 
 } // namespace
 
-std::string RuntimeFolder()
+namespace {
+
+// The user's folder for the engine, or one of the user's own beside it.
+std::string UsersFolder()
 {
-    static const std::string folder = [] {
-        std::string why;
-        const char* xdg = getenv("XDG_RUNTIME_DIR");
-        if (xdg && *xdg && isOwnDir(xdg, why) && access(xdg, W_OK) == 0) {
-            const std::string base = std::string(xdg) + "/veqviewer";
-            if (makeOwnDir(base, why))
-                return base;
-        }
-        const char* tmpdir = getenv("TMPDIR");
-        const std::string tmp = tmpdir && *tmpdir ? tmpdir : "/tmp";
-        const std::string name = "veqviewer-" + std::to_string(getuid());
-        const std::string base = tmp + "/" + name;
-        removeEndedViewersFolders(tmp, name + "-");
+    std::string why;
+    const char* xdg = getenv("XDG_RUNTIME_DIR");
+    if (xdg && *xdg && isOwnDir(xdg, why) && access(xdg, W_OK) == 0) {
+        const std::string base = std::string(xdg) + "/veqviewer";
         if (makeOwnDir(base, why))
             return base;
-        // Another user may have made that name first: a folder of our own under
-        // a name nobody can take ahead of us, named after this viewer so that
-        // a later start removes it once the viewer has ended.
-        std::string unique = base + "-" + std::to_string(getpid()) + "-XXXXXX";
-        if (mkdtemp(unique.data())) {
-            std::fprintf(stderr, "VeqViewer: %s no puede ser la carpeta del motor (%s); se usa %s\n", base.c_str(),
-                         why.c_str(), unique.c_str());
-            return unique;
-        }
-        runtimeFolderProblem = base + " (" + why + "), ni otra de nombre único a su lado (" + std::strerror(errno) + ")";
+    }
+    const char* tmpdir = getenv("TMPDIR");
+    const std::string tmp = tmpdir && *tmpdir ? tmpdir : "/tmp";
+    const std::string name = "veqviewer-" + std::to_string(carpetas::Usuario());
+    const std::string base = tmp + "/" + name;
+    removeEndedViewersFolders(tmp, name + "-");
+    if (makeOwnDir(base, why))
+        return base;
+    // Another user may have made that name first: a folder of our own under
+    // a name nobody can take ahead of us, named after this viewer so that
+    // a later start removes it once the viewer has ended.
+    std::string unique = base + "-" + carpetas::Marca() + "-XXXXXX";
+    if (mkdtemp(unique.data())) {
+        std::fprintf(stderr, "VeqViewer: %s no puede ser la carpeta del motor (%s); se usa %s\n", base.c_str(),
+                     why.c_str(), unique.c_str());
+        return unique;
+    }
+    runtimeFolderProblem = base + " (" + why + "), ni otra de nombre único a su lado (" + std::strerror(errno) + ")";
+    return std::string();
+}
+
+} // namespace
+
+std::string RuntimeFolder()
+{
+    // The engine takes a lock owner whose pid it cannot see for dead: its lock
+    // tables are shared only by the processes of one pid namespace of one boot.
+    static const std::string folder = [] {
+        const std::string base = UsersFolder();
+        if (base.empty())
+            return base;
+        const std::string own = base + "/" + carpetas::Dominio();
+        std::string why;
+        if (makeOwnDir(own, why))
+            return own;
+        runtimeFolderProblem = own + " (" + why + ")";
         return std::string();
     }();
     return folder;

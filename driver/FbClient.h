@@ -8,7 +8,8 @@ namespace Firebird { class IMaster; }
 namespace veq::fb {
 
 // Per-user folder of the engine's run-time files (lock tables and the
-// engine root with its firebird.conf); created on first use.
+// engine root with its firebird.conf), one for the processes of one pid
+// namespace of one boot; created on first use.
 std::string RuntimeFolder();
 
 // Prepares FIREBIRD and FIREBIRD_LOCK, then loads the client library by name

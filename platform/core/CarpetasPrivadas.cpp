@@ -1,6 +1,7 @@
 #include "platform/core/CarpetasPrivadas.h"
 
 #include "platform/core/MotivoSistema.h"
+#include "platform/core/PoliticaCarpetas.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,17 +34,7 @@ int Crear(const QByteArray& ruta, mode_t modo)
     return ::mkdir(ruta.constData(), modo) == 0 || errno == EEXIST ? 0 : errno;
 }
 
-// Why what `st` describes is no folder of the user's own; empty when it is one.
-QString NoPropia(const struct stat& st)
-{
-    if (S_ISLNK(st.st_mode))
-        return QStringLiteral("es un enlace simbólico");
-    if (!S_ISDIR(st.st_mode))
-        return QStringLiteral("no es una carpeta");
-    if (st.st_uid != ::geteuid())
-        return QStringLiteral("es de otro usuario (uid %1)").arg(st.st_uid);
-    return {};
-}
+QString NoPropia(const struct stat& st) { return QString::fromStdString(carpetas::NoPropia(st)); }
 
 bool EsPropia(const QString& ruta)
 {
@@ -65,6 +55,8 @@ QString CarpetaPrivada(const QString& ruta)
     const QString motivo = NoPropia(st);
     if (!motivo.isEmpty())
         throw ECarpetaError(QStringLiteral("La carpeta \"%1\" no es una carpeta propia del usuario: %2.").arg(ruta, motivo));
+    // nobody else could write in it: what it holds is the user's; it is made
+    // unreadable to others too
     if ((st.st_mode & 0777) != 0700)
         ::chmod(local.constData(), 0700);
     return ruta;
@@ -95,7 +87,7 @@ QString CarpetaPropiaEn(const QString& lugar, const QString& nombre)
         if (::lstat(QFile::encodeName(usual).constData(), &st) != 0)
             throw;
         // taken first by someone else: a name nobody can take ahead of us
-        QByteArray plantilla = QFile::encodeName(QStringLiteral("%1-%2-XXXXXX").arg(usual).arg(::getpid()));
+        QByteArray plantilla = QFile::encodeName(QStringLiteral("%1-%2-XXXXXX").arg(usual, MarcaDelVisor()));
         if (!::mkdtemp(plantilla.data()))
             throw ECarpetaError(QStringLiteral("%1 Tampoco se puede crear una carpeta propia junto a ella: %2")
                                     .arg(e.Message(), MotivoSistema(errno)));
@@ -111,9 +103,8 @@ void BorrarSustitutasDeTerminados(const QString& lugar, const QString& nombre)
     const QDir carpeta(lugar);
     const QString prefijo = nombre + QLatin1Char('-');
     for (const QString& n : carpeta.entryList({prefijo + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot)) {
-        const qint64 pid = PidDelNombre(n.mid(prefijo.size()));
         // only what this user made: another user's folder of that name stays
-        if (pid > 0 && Terminado(pid) && EsPropia(carpeta.filePath(n)))
+        if (DeVisorTerminado(n.mid(prefijo.size())) && EsPropia(carpeta.filePath(n)))
             QDir(carpeta.filePath(n)).removeRecursively();
     }
 }
@@ -122,19 +113,13 @@ void BorrarDeTerminados(const QString& carpeta, const QString& prefijo)
 {
     const QDir dir(carpeta);
     for (const QString& n : dir.entryList({prefijo + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot)) {
-        const qint64 pid = PidDelNombre(n.mid(prefijo.size()));
-        if (pid <= 0 || Terminado(pid))
+        if (DeVisorTerminado(n.mid(prefijo.size())))
             QDir(dir.filePath(n)).removeRecursively();
     }
 }
 
-qint64 PidDelNombre(const QString& nombre)
-{
-    bool ok = false;
-    const qint64 pid = nombre.left(nombre.indexOf(QLatin1Char('-'))).toLongLong(&ok);
-    return ok && pid > 0 ? pid : 0;
-}
+QString MarcaDelVisor() { return QString::fromStdString(carpetas::Marca()); }
 
-bool Terminado(qint64 pid) { return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
+bool DeVisorTerminado(const QString& nombre) { return carpetas::DeVisorTerminado(QFile::encodeName(nombre).toStdString()); }
 
 } // namespace veq

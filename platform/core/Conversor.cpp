@@ -4,6 +4,7 @@
 #include "platform/core/Guard.h"
 #include "platform/core/MotivoSistema.h"
 #include "platform/core/Paths.h"
+#include "platform/core/PoliticaCarpetas.h"
 #include "platform/office/OfficeUno.h"
 
 #include <QCoreApplication>
@@ -248,6 +249,11 @@ struct TPerfil {
     QString ruta;
 };
 
+// A profile as the office is told it; the office names its own pipe after it.
+QString UrlDelPerfil(const QString& ruta) { return QUrl::fromLocalFile(ruta).toString(); }
+
+void BorrarTuberiaDelPerfil(const QString& ruta);
+
 TPerfil TomarPerfil(const QString& carpeta)
 {
     const QString base = CarpetaPrivadaBajo(carpeta, QStringLiteral("perfiles"));
@@ -257,6 +263,8 @@ TPerfil TomarPerfil(const QString& carpeta)
         p.cerrojo->setStaleLockTime(0);
         if (p.cerrojo->tryLock(0)) {
             p.ruta = base + QStringLiteral("/%1").arg(n);
+            // no office runs on it: what a killed one left is nobody's
+            BorrarTuberiaDelPerfil(p.ruta);
             return p;
         }
     }
@@ -289,13 +297,13 @@ void DarHijoAlPadre(QProcess& proceso)
 // was killed leaves it behind.
 const char* const kCarpetasTuberia[] = {"/tmp", "/var/tmp"};
 
-QString PrefijoTuberia() { return QStringLiteral("OSL_PIPE_%1_").arg(::geteuid()); }
+QString PrefijoTuberia() { return QStringLiteral("OSL_PIPE_%1_").arg(carpetas::Usuario()); }
 
 void BorrarSocketPropio(const QString& ruta)
 {
     const QByteArray local = QFile::encodeName(ruta);
     struct stat st {};
-    if (::lstat(local.constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid())
+    if (::lstat(local.constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == carpetas::Usuario())
         ::unlink(local.constData());
 }
 
@@ -307,7 +315,26 @@ void BorrarTuberia(const QString& tuberia)
         BorrarSocketPropio(QLatin1String(carpeta) + QLatin1Char('/') + PrefijoTuberia() + tuberia);
 }
 
-// Pipes of viewers that are no longer running ("veq-<pid>-...").
+// The pipe by which an office keeps a second one off its profile: named after
+// the hex digits (without leading zeros) of the MD5 of the profile's URL in
+// UTF-16.
+void BorrarTuberiaDelPerfil(const QString& ruta)
+{
+    if (ruta.isEmpty())
+        return;
+    const QString url = UrlDelPerfil(ruta);
+    QByteArray utf16;
+    for (const QChar c : url) {
+        utf16.append(char(c.unicode() & 0xff));
+        utf16.append(char(c.unicode() >> 8));
+    }
+    QString hash;
+    for (const char b : QCryptographicHash::hash(utf16, QCryptographicHash::Md5))
+        hash += QString::number(uchar(b), 16);
+    BorrarTuberia(QStringLiteral("SingleOfficeIPC_") + hash);
+}
+
+// Pipes of this host's viewers that have ended ("veq-<mark>-...").
 void BorrarTuberiasHuerfanas()
 {
     const QString prefijo = PrefijoTuberia() + QStringLiteral("veq-");
@@ -315,8 +342,7 @@ void BorrarTuberiasHuerfanas()
         QDirIterator it(QLatin1String(carpeta), {prefijo + QLatin1Char('*')}, QDir::System | QDir::Hidden);
         while (it.hasNext()) {
             const QString ruta = it.next();
-            const qint64 pid = PidDelNombre(it.fileName().mid(prefijo.size()));
-            if (pid > 0 && Terminado(pid))
+            if (DeVisorTerminado(it.fileName().mid(prefijo.size())))
                 BorrarSocketPropio(ruta);
         }
     }
@@ -326,7 +352,7 @@ void BorrarTuberiasHuerfanas()
 bool EsArchivoPropio(const QString& ruta)
 {
     struct stat st {};
-    return ::lstat(QFile::encodeName(ruta).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+    return ::lstat(QFile::encodeName(ruta).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == carpetas::Usuario();
 }
 
 QString CarpetaDeUsuario()
@@ -338,7 +364,7 @@ QString CarpetaDeUsuario()
 }
 
 // The converter's folder when the user's own cannot be had.
-QString NombreDeReserva() { return QStringLiteral("veqviewer-conversor-%1").arg(::getuid()); }
+QString NombreDeReserva() { return QStringLiteral("veqviewer-conversor-%1").arg(carpetas::Usuario()); }
 
 // `ruta` and `relativa` under it, the user's own, and the user may write there.
 void CarpetaEscribible(const QString& ruta, const QString& relativa)
@@ -438,7 +464,7 @@ void TConversor::Calentar()
         // the profile the first has just set up
         if (!d->perfil.cerrojo)
             d->perfil = TomarPerfil(carpeta);
-        temporal = CarpetaPrivadaBajo(carpeta, QStringLiteral("oficina-%1-%2").arg(::getpid()).arg(++d->contador));
+        temporal = CarpetaPrivadaBajo(carpeta, QStringLiteral("oficina-%1-%2").arg(MarcaDelVisor()).arg(++d->contador));
     } catch (const Exception& e) {
         d->estado = Datos::Estado::Fallido;
         d->error = e.Message();
@@ -448,10 +474,10 @@ void TConversor::Calentar()
         d->trabajador = std::make_unique<TTrabajador>();
     BorrarTuberiasHuerfanas();
 
-    const QString tuberia = QStringLiteral("veq-%1-%2").arg(::getpid()).arg(QUuid::createUuid().toString(QUuid::Id128));
+    const QString tuberia = QStringLiteral("veq-%1-%2").arg(MarcaDelVisor(), QUuid::createUuid().toString(QUuid::Id128));
     auto* proceso = new QProcess(this);
     proceso->setProgram(programa);
-    proceso->setArguments({QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(d->perfil.ruta).toString(),
+    proceso->setArguments({QStringLiteral("-env:UserInstallation=") + UrlDelPerfil(d->perfil.ruta),
                            QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--nologo"),
                            QStringLiteral("--norestore"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
                            QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(tuberia)});
@@ -464,10 +490,13 @@ void TConversor::Calentar()
     d->proceso = proceso;
     d->estado = Datos::Estado::Arrancando;
     proceso->setProperty("tuberia", tuberia);
-    connect(proceso, &QProcess::finished, this, [this, proceso, vivo, tuberia, temporal] {
+    const QString perfil = d->perfil.ruta;
+    connect(proceso, &QProcess::finished, this, [this, proceso, vivo, tuberia, temporal, perfil] {
         RunGuarded([&] {
             *vivo = false;
             BorrarTuberia(tuberia);
+            // still ours: the profile goes only after its office
+            BorrarTuberiaDelPerfil(perfil);
             QDir(temporal).removeRecursively();
             if (d->proceso != proceso)
                 return;
@@ -658,7 +687,7 @@ void TConversor::ConvertirA(const QString& origen, const QString& destino, const
         throw EConversionError(QStringLiteral("No está instalado el conversor de documentos (LibreOffice): falta %1.").arg(FAjustes.Programa));
 
     // the office works on a copy in a folder of ours, under a plain name
-    const QString trabajo = CarpetaPrivadaBajo(carpeta, QStringLiteral("trabajo-%1-%2").arg(::getpid()).arg(++d->contador));
+    const QString trabajo = CarpetaPrivadaBajo(carpeta, QStringLiteral("trabajo-%1-%2").arg(MarcaDelVisor()).arg(++d->contador));
     struct Limpieza {
         QString ruta;
         ~Limpieza() { QDir(ruta).removeRecursively(); }
@@ -711,10 +740,11 @@ void TConversor::ConvertirA(const QString& origen, const QString& destino, const
                 *d->vivo = false;
                 d->estado = Datos::Estado::Parado;
                 d->proceso = nullptr;
-                d->perfil = TPerfil();
                 proceso->kill();
                 proceso->waitForFinished(5000);
                 BorrarTuberia(proceso->property("tuberia").toString());
+                BorrarTuberiaDelPerfil(d->perfil.ruta);
+                d->perfil = TPerfil();
                 proceso->deleteLater();
             }
             throw EConversionError(QStringLiteral("La conversión del archivo \"%1\" superó el tiempo límite de %2 s.")
@@ -725,12 +755,17 @@ void TConversor::ConvertirA(const QString& origen, const QString& destino, const
     } else {
         // no warm office: LibreOffice once, by itself, with a profile of its own
         TPerfil perfil = TomarPerfil(carpeta);
+        // after the office, before its profile goes
+        struct Tuberia {
+            QString perfil;
+            ~Tuberia() { BorrarTuberiaDelPerfil(perfil); }
+        } tuberia{perfil.ruta};
         QProcess uno;
         uno.setProgram(programa);
         QString destinoFormato = formato;
         if (formato == QLatin1String("html"))
             destinoFormato = QStringLiteral("html:HTML (StarWriter):EmbedImages");
-        QStringList args{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(perfil.ruta).toString(),
+        QStringList args{QStringLiteral("-env:UserInstallation=") + UrlDelPerfil(perfil.ruta),
                          QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nolockcheck")};
         if (!importar.isEmpty())
             args << QStringLiteral("--infilter=") + importar;
@@ -817,6 +852,7 @@ void TConversor::Terminar()
         proceso->waitForFinished(3000);
     }
     BorrarTuberia(proceso->property("tuberia").toString());
+    BorrarTuberiaDelPerfil(d->perfil.ruta);
     d->proceso = nullptr;
     d->perfil = TPerfil();
     delete proceso;

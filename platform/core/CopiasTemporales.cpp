@@ -1,14 +1,13 @@
 #include "platform/core/CopiasTemporales.h"
 
 #include "platform/core/CarpetasPrivadas.h"
+#include "platform/core/PoliticaCarpetas.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <QUuid>
-
-#include <unistd.h>
 
 namespace veq {
 
@@ -19,14 +18,14 @@ QStringList& Hechas()
     return hechas;
 }
 
-QString NombreDeCopias() { return QStringLiteral("veqviewer-copias-%1").arg(::getuid()); }
+QString NombreDeCopias() { return QStringLiteral("veqviewer-copias-%1").arg(carpetas::Usuario()); }
 } // namespace
 
 QString CarpetaDeCopias() { return CarpetaPropiaEn(QDir::tempPath(), NombreDeCopias()); }
 
 QString CarpetaDeCopia()
 {
-    const QString sub = CarpetaPrivadaBajo(CarpetaDeCopias(), QStringLiteral("%1-%2").arg(::getpid()).arg(QUuid::createUuid().toString(QUuid::Id128)));
+    const QString sub = CarpetaPrivadaBajo(CarpetaDeCopias(), QStringLiteral("%1-%2").arg(MarcaDelVisor(), QUuid::createUuid().toString(QUuid::Id128)));
     if (Hechas().isEmpty())
         // the program that opened a copy may still hold it: it loses only the name
         qAddPostRoutine([] {
@@ -51,7 +50,6 @@ void BorrarCopiasAnteriores()
     } catch (const ECarpetaError&) {
         return;
     }
-    // older copies, made before folders were named after their viewer, go too
     BorrarDeTerminados(carpeta, QString());
 }
 

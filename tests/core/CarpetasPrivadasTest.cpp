@@ -1,9 +1,11 @@
 // Folders made under a place others may write in: a name taken first by
-// someone else is left alone for a private folder beside it, said once; what
-// ended viewers left under such names goes at the next start, and nothing of
-// another user's, nor where a link leads.
+// someone else, or open to others' writing, is left alone for a private folder
+// beside it, said once; what ended viewers of this host left under such names
+// goes at the next start, and nothing of another user's, nor where a link
+// leads, nor what a viewer whose pid this one cannot see made.
 #include "platform/core/CarpetasPrivadas.h"
 #include "platform/core/CopiasTemporales.h"
+#include "platform/core/PoliticaCarpetas.h"
 #include "tests/common/Procesos.h"
 
 #include <QDir>
@@ -51,7 +53,8 @@ void EsperarSustituta(const QString& usual, const QString& motivo)
     const QStringList antes = Contenido(usual);
     QString carpeta;
     const QString dicho = ErrorDe([&] { carpeta = CarpetaPropiaEn(lugar, nombre); });
-    EXPECT_TRUE(carpeta.startsWith(usual + QStringLiteral("-%1-").arg(::getpid()))) << carpeta.toStdString();
+    EXPECT_TRUE(carpeta.startsWith(usual + QStringLiteral("-%1-%2-").arg(::getpid()).arg(carpetas::Dominio().c_str())))
+        << carpeta.toStdString();
     struct stat st {};
     ASSERT_EQ(::lstat(QFile::encodeName(carpeta).constData(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
@@ -76,11 +79,21 @@ TEST(CarpetasPrivadas, ANameTakenFirstIsLeftAloneForAPrivateFolderBesideIt)
     EsperarSustituta(lugar.filePath("enlace"), QString::fromUtf8("es un enlace simbólico"));
     EsperarSustituta(lugar.filePath("archivo"), "no es una carpeta");
     EXPECT_EQ(Contenido(elsewhere), QStringList{"dentro"});
+    // one of the user's own that others may write in holds what they put there
+    for (const int modo : {0777, 0730, 0702}) {
+        const QString abierta = lugar.filePath(QStringLiteral("abierta-%1").arg(modo, 0, 8));
+        ASSERT_TRUE(QDir().mkpath(abierta + "/puesto"));
+        ASSERT_EQ(::chmod(QFile::encodeName(abierta).constData(), mode_t(modo)), 0);
+        EsperarSustituta(abierta, QStringLiteral("otros usuarios pueden escribir en ella (modo %1)").arg(modo, 3, 8, QLatin1Char('0')));
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(abierta).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode_t(modo));
+    }
 
-    // a free name, or one of the user's own open to others, is the folder, made private
-    ASSERT_TRUE(QDir().mkdir(lugar.filePath("abierta")));
-    ASSERT_EQ(::chmod(QFile::encodeName(lugar.filePath("abierta")).constData(), 0777), 0);
-    for (const char* nombre : {"libre", "abierta"}) {
+    // a free name, or one of the user's own that only others may read, is the folder, made private
+    ASSERT_TRUE(QDir().mkdir(lugar.filePath("legible")));
+    ASSERT_EQ(::chmod(QFile::encodeName(lugar.filePath("legible")).constData(), 0755), 0);
+    for (const char* nombre : {"libre", "legible"}) {
         SCOPED_TRACE(nombre);
         EXPECT_EQ(ErrorDe([&] { EXPECT_EQ(CarpetaPropiaEn(lugar.path(), nombre), lugar.filePath(nombre)); }), QString());
         struct stat st {};
@@ -114,16 +127,27 @@ TEST(CarpetasPrivadas, WhatEndedViewersMadeBesideATakenNameGoesAtTheNextStart)
     QTemporaryDir lugar;
     const QString base = lugar.filePath("nombre");
     const qint64 terminado = PidTerminado();
+    const QString aqui = QString::fromStdString(carpetas::Dominio());
+    // a domain other than this one: another machine's, another pid namespace's
+    const QString otro = aqui == "0123456789abcdef" ? "fedcba9876543210" : "0123456789abcdef";
+    // a pid that another program holds now
+    QProcess otroPrograma;
+    otroPrograma.start("sleep", {"30"});
+    ASSERT_TRUE(otroPrograma.waitForStarted());
     ASSERT_TRUE(QDir().mkpath(lugar.filePath("destino/suyo")));
     struct Caso {
         QString carpeta;
         bool queda;
     } casos[] = {
-        {QStringLiteral("%1-%2-abcdef").arg(base).arg(terminado), false},
-        {QStringLiteral("%1-%2-fedcba").arg(base).arg(::getpid()), true},  // a running viewer's
-        {QStringLiteral("%1-abcdef").arg(base), true},                      // not named after a viewer
-        {QStringLiteral("%1-%2-enlace").arg(base).arg(terminado), true},   // a link, and where it leads
-        {QStringLiteral("%1x-%2-abcdef").arg(base).arg(terminado), true},  // another name
+        {QStringLiteral("%1-%2-%3-abcdef").arg(base).arg(terminado).arg(aqui), false},
+        {QStringLiteral("%1-%2-%3-fedcba").arg(base).arg(::getpid()).arg(aqui), true},          // a running viewer's
+        {QStringLiteral("%1-%2-%3-fedcba").arg(base).arg(otroPrograma.processId()).arg(aqui), true}, // its pid reused
+        {QStringLiteral("%1-%2-%3-abcdef").arg(base).arg(terminado).arg(otro), true},           // a pid it cannot see
+        {QStringLiteral("%1-%2-%3x-abcdef").arg(base).arg(terminado).arg(aqui), true},          // no domain of a viewer
+        {QStringLiteral("%1-%2-abcdef").arg(base).arg(terminado), true},                         // an older name
+        {QStringLiteral("%1-abcdef").arg(base), true},                                           // not named after a viewer
+        {QStringLiteral("%1-%2-%3-enlace").arg(base).arg(terminado).arg(aqui), true},           // a link, and where it leads
+        {QStringLiteral("%1x-%2-%3-abcdef").arg(base).arg(terminado).arg(aqui), true},          // another name
     };
     for (const Caso& c : casos)
         if (c.carpeta.endsWith("enlace"))
@@ -134,10 +158,12 @@ TEST(CarpetasPrivadas, WhatEndedViewersMadeBesideATakenNameGoesAtTheNextStart)
     for (const Caso& c : casos)
         EXPECT_EQ(QFileInfo::exists(c.carpeta), c.queda) << c.carpeta.toStdString();
     EXPECT_TRUE(QFileInfo::exists(lugar.filePath("destino/suyo")));
+    otroPrograma.kill();
+    otroPrograma.waitForFinished();
 
     if (::getuid() == 0) {
         // another user's folder of that name stays
-        const QString ajena = QStringLiteral("%1-%2-ajena").arg(base).arg(terminado);
+        const QString ajena = QStringLiteral("%1-%2-%3-ajena").arg(base).arg(terminado).arg(aqui);
         ASSERT_TRUE(QDir().mkdir(ajena));
         ASSERT_EQ(::chown(QFile::encodeName(ajena).constData(), 65534, 65534), 0);
         BorrarSustitutasDeTerminados(lugar.path(), "nombre");
@@ -153,14 +179,14 @@ TEST(CopiasTemporales, AFolderOfCopiesTakenFirstLeavesCopiesWorkingBesideIt)
     ASSERT_TRUE(QDir().mkpath(tmp.filePath("ajena/suya")));
     ASSERT_TRUE(QFile::link(tmp.filePath("ajena"), usual));
     // what an ended viewer made in its place
-    const QString dejada = QStringLiteral("%1-%2-abcdef").arg(usual).arg(PidTerminado());
+    const QString dejada = QStringLiteral("%1-%2-%3-abcdef").arg(usual).arg(PidTerminado()).arg(carpetas::Dominio().c_str());
     ASSERT_TRUE(QDir().mkpath(dejada + "/1-0123/memoria.doc"));
 
     EXPECT_NO_THROW(BorrarCopiasAnteriores());
     EXPECT_FALSE(QFileInfo::exists(dejada));
     QString copia;
     const QString dicho = ErrorDe([&] { copia = CarpetaDeCopia(); });
-    EXPECT_TRUE(copia.startsWith(QStringLiteral("%1-%2-").arg(usual).arg(::getpid()))) << copia.toStdString();
+    EXPECT_TRUE(copia.startsWith(QStringLiteral("%1-%2-").arg(usual, MarcaDelVisor()))) << copia.toStdString();
     EXPECT_TRUE(QFileInfo(copia).isDir());
     EXPECT_TRUE(dicho.contains(usual)) << dicho.toStdString();
     EXPECT_EQ(Contenido(tmp.filePath("ajena")), QStringList{"suya"});

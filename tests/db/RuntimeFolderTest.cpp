@@ -1,7 +1,10 @@
 // The engine's per-user folder when the usual one is not the user's own: a
 // report still runs, in a private folder of a unique name named after its
 // viewer, the reason is told, and a later start removes it once that viewer has
-// ended; when no folder can be had the error names the folder and the reason.
+// ended (one whose pid it can see); when no folder can be had the error names
+// the folder and the reason.
+#include "platform/core/PoliticaCarpetas.h"
+#include "tests/common/Procesos.h"
 #include "tests/db/DbFixture.h"
 
 #include <QDir>
@@ -50,10 +53,13 @@ Salida RunReport(const QString& tmp, const QString& pdf, const QString& lang = "
 
 QString Usual(const QString& tmp) { return tmp + "/veqviewer-" + QString::number(getuid()); }
 
-// The folders a run of `pid` took in place of the usual one.
+QString Domain() { return QString::fromStdString(carpetas::Dominio()); }
+
+// The folders a run of `pid` (of this pid namespace) took in place of the usual one.
 QStringList Unique(const QString& tmp, qint64 pid)
 {
-    return QDir(tmp).entryList({QFileInfo(Usual(tmp)).fileName() + "-" + QString::number(pid) + "-??????"}, QDir::Dirs);
+    return QDir(tmp).entryList({QFileInfo(Usual(tmp)).fileName() + "-" + QString::number(pid) + "-" + Domain() + "-??????"},
+                               QDir::Dirs);
 }
 
 // The system's text for an error number in a locale, as a process started in
@@ -87,17 +93,22 @@ void ExpectAPrivateFolderBeside(const QTemporaryDir& tmp, const QString& reason)
     EXPECT_EQ(st.st_uid, getuid());
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_TRUE(run.Err.contains(tmp.filePath(own[0]))) << run.Err.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(tmp.filePath(own[0]) + "/firebird/firebird.conf"));
+    EXPECT_TRUE(QFileInfo::exists(tmp.filePath(own[0]) + "/" + Domain() + "/firebird/firebird.conf"));
 
     // the next start removes what the ended one left, not what a running
-    // viewer (this test) holds
-    const QString running = tmp.filePath(QFileInfo(usual).fileName() + "-" + QString::number(getpid()) + "-abcdef");
+    // viewer (this test) holds, nor what an ended pid of another namespace or
+    // machine names, where a viewer may run under it
+    const QString running = tmp.filePath(QFileInfo(usual).fileName() + "-" + QString::number(getpid()) + "-" + Domain() + "-abcdef");
+    const QString elsewhere = tmp.filePath(QFileInfo(usual).fileName() + "-" + QString::number(test::PidTerminado()) + "-"
+                                           + (Domain() == "0123456789abcdef" ? "fedcba9876543210" : "0123456789abcdef") + "-abcdef");
     ASSERT_TRUE(QDir().mkdir(running));
+    ASSERT_TRUE(QDir().mkdir(elsewhere));
     const Salida next = RunReport(tmp.path(), pdf);
     EXPECT_EQ(next.Code, 0) << next.Err.toStdString();
     EXPECT_TRUE(Unique(tmp.path(), run.Pid).isEmpty()) << QDir(tmp.path()).entryList().join(' ').toStdString();
     EXPECT_EQ(Unique(tmp.path(), next.Pid).size(), 1);
     EXPECT_TRUE(QFileInfo::exists(running));
+    EXPECT_TRUE(QFileInfo::exists(elsewhere));
 }
 
 } // namespace
@@ -135,7 +146,7 @@ TEST(RuntimeFolder, AnotherUsersFolderIsLeftAloneForAPrivateOne)
     ASSERT_EQ(mkdir(QFile::encodeName(usual).constData(), 0700), 0);
     ASSERT_EQ(chown(QFile::encodeName(usual).constData(), 65534, 65534), 0);
     // another user's folder under the name of an ended viewer's stays too
-    const QString foreign = usual + "-999999999-abcdef";
+    const QString foreign = usual + "-" + QString::number(test::PidTerminado()) + "-" + Domain() + "-abcdef";
     ASSERT_EQ(mkdir(QFile::encodeName(foreign).constData(), 0700), 0);
     ASSERT_EQ(chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
     ExpectAPrivateFolderBeside(tmp, "es de otro usuario (uid 65534)");

@@ -1,4 +1,5 @@
 #include "platform/core/Conversor.h"
+#include "platform/core/PoliticaCarpetas.h"
 #include "tests/common/Disco.h"
 #include "tests/common/Procesos.h"
 #include "tests/docs/DocsEnv.h"
@@ -224,6 +225,38 @@ TEST(Conversor, AWarmOfficeStuckPastTheLimitIsEndedAndOneThatDiesComesBack)
     EXPECT_TRUE(QFileInfo(Conversor().Convertir(doc, TFormatoDoc::Pdf)).isFile());
 }
 
+TEST(Conversor, AKilledOfficeLeavesNoPipeOfItsProfile)
+{
+    QTemporaryDir dir;
+    const QString doc = CopiarMuestra("Reglamento_General.doc", dir.path(), "reglamento.doc");
+    for (const bool parada : {true, false}) {
+        SCOPED_TRACE(parada ? "stopped when the converter ends" : "stuck past the limit");
+        TConversor conversor;
+        TAjustesConversor a;
+        a.Carpeta = CarpetaConversor();
+        a.Modulo = ModuloOficina();
+        a.LimiteMs = parada ? 60000 : 1;
+        conversor.Configurar(a);
+        ASSERT_TRUE(Calentado(conversor));
+        const qint64 pid = conversor.PidOficina();
+        QString tuberia;
+        QElapsedTimer reloj;
+        reloj.start();
+        while ((tuberia = TuberiaDelPerfil(pid)).isEmpty() && reloj.elapsed() < 10000)
+            QTest::qWait(20);
+        ASSERT_FALSE(tuberia.isEmpty());
+        if (parada) {
+            ::kill(pid_t(pid), SIGSTOP);
+            conversor.Terminar();
+        } else {
+            EXPECT_THROW(conversor.Convertir(doc, TFormatoDoc::Pdf), EConversionError);
+        }
+        EXPECT_EQ(conversor.PidOficina(), 0);
+        EXPECT_NE(::kill(pid_t(pid), 0), 0); // ended
+        EXPECT_FALSE(QFileInfo::exists(tuberia)) << tuberia.toStdString();
+    }
+}
+
 TEST(Conversor, ANewProfileIsMadeOnceAndTheOfficeStartsTwice)
 {
     QTemporaryDir dir;
@@ -317,6 +350,29 @@ TEST(Conversor, ACacheThatCannotBeUsedIsLeftAloneAndTheDocumentIsShownAllTheSame
             QFile::remove(c.enlace);
     }
 
+    // a cache of the user's own that others may write in: what they put there
+    // is not shown, and the folder is left as it is
+    {
+        const Entorno xdg("XDG_CACHE_HOME", dir.filePath("abierta"));
+        const QString abierta = dir.filePath("abierta/veqviewer");
+        QDir().mkpath(abierta + "/documentos");
+        QDir().mkpath(abierta + "/perfiles");
+        ASSERT_EQ(::chmod(QFile::encodeName(abierta).constData(), 0777), 0);
+        QDir(reserva + "/documentos").removeRecursively();
+        TConversor conversor;
+        a.Carpeta.clear();
+        conversor.Configurar(a);
+        const QString plantado = abierta + "/documentos/" + QFileInfo(conversor.RutaCache(doc, TFormatoDoc::Html)).fileName();
+        Escribir(plantado, "<p>plantado</p>");
+        const QString html = conversor.Convertir(doc, TFormatoDoc::Html);
+        EXPECT_TRUE(Leer(html).contains("Actividad de control")) << Leer(html).toStdString();
+        EXPECT_TRUE(html.startsWith(reserva + "/documentos/")) << html.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(abierta).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0777u);
+        EXPECT_EQ(Leer(plantado), "<p>plantado</p>");
+    }
+
     // neither the cache nor the reserve: the error names the document, the
     // folders and the reason
     {
@@ -356,10 +412,13 @@ TEST(Conversor, TheOfficesTemporaryFilesLiveInAFolderOfTheViewersThatGoesWithIt)
     const QString carpeta = dir.filePath("conv");
     // what a killed viewer left: its office's temporary files and a work copy
     const qint64 terminado = PidTerminado();
-    const QString vivo = carpeta + QStringLiteral("/oficina-%1-999").arg(::getpid());
-    const QStringList dejadas{carpeta + QStringLiteral("/oficina-%1-1/lu1234abcd.tmp").arg(terminado),
-                              carpeta + QStringLiteral("/trabajo-%1-2/fuente.doc").arg(terminado)};
-    for (const QString& d : dejadas + QStringList{vivo})
+    const QString aqui = QString::fromStdString(carpetas::Dominio());
+    const QString vivo = carpeta + QStringLiteral("/oficina-%1-%2-999").arg(::getpid()).arg(aqui);
+    // that pid on a machine sharing this folder, where it may run
+    const QString otraMaquina = carpeta + QStringLiteral("/trabajo-%1-%2-3").arg(terminado).arg(aqui == "0123456789abcdef" ? "fedcba9876543210" : "0123456789abcdef");
+    const QStringList dejadas{carpeta + QStringLiteral("/oficina-%1-%2-1/lu1234abcd.tmp").arg(terminado).arg(aqui),
+                              carpeta + QStringLiteral("/trabajo-%1-%2-2/fuente.doc").arg(terminado).arg(aqui)};
+    for (const QString& d : dejadas + QStringList{vivo, otraMaquina})
         ASSERT_TRUE(QDir().mkpath(d));
 
     TConversor conversor;
@@ -371,6 +430,7 @@ TEST(Conversor, TheOfficesTemporaryFilesLiveInAFolderOfTheViewersThatGoesWithIt)
     for (const QString& d : dejadas)
         EXPECT_FALSE(QFileInfo::exists(QFileInfo(d).absolutePath())) << d.toStdString();
     EXPECT_TRUE(QFileInfo::exists(vivo));
+    EXPECT_TRUE(QFileInfo::exists(otraMaquina));
 
     // the office was given a folder of the viewer's own, and uses it
     QFile entorno(QStringLiteral("/proc/%1/environ").arg(conversor.PidOficina()));

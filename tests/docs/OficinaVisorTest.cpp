@@ -1,9 +1,11 @@
 // The real viewer of the sample deployment and its warm office, run as child
 // processes: the office's pipe is the user's alone, a viewer ended while its
-// office starts leaves no pipe behind, a quit signal while a document waits for
-// a stopped office ends the viewer at once, and without LibreOffice the viewer
-// still starts and a document fails naming its file.
+// office starts leaves no pipe behind, a second viewer that cannot see the
+// first one's pid leaves its folders alone, a quit signal while a document
+// waits for a stopped office ends the viewer at once, and without LibreOffice
+// the viewer still starts and a document fails naming its file.
 #include "platform/core/Conversor.h"
+#include "platform/core/PoliticaCarpetas.h"
 #include "platform/core/Paths.h"
 #include "platform/office/OfficeUno.h"
 #include "platform/ui/Dialogs.h"
@@ -14,6 +16,7 @@
 #include "screens/uFrmExcel.h"
 #include "shell/uFormularios.h"
 #include "shell/uFrmMain.h"
+#include "tests/common/Procesos.h"
 #include "tests/common/RealMouse.h"
 
 #include <QCoreApplication>
@@ -119,6 +122,32 @@ void Cerrar(QProcess& visor)
     visor.waitForFinished(5000);
 }
 
+// The folders of the offices of the viewer whose mark begins with `marca`.
+QStringList CarpetasDeOficina(const QString& marca)
+{
+    return QDir(CacheVisor() + "/veqviewer").entryList({"oficina-" + marca + "-*"}, QDir::Dirs);
+}
+
+QString Marca(qint64 pid) { return QStringLiteral("%1-%2").arg(pid).arg(veq::carpetas::Dominio().c_str()); }
+
+// The first child of the process `pid`.
+qint64 Hijo(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0).toLongLong() : 0;
+}
+
+// The profile the office `pid` was started on.
+QString Perfil(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& arg : f.readAll().split('\0'))
+            if (arg.startsWith("-env:UserInstallation="))
+                return QString::fromUtf8(arg.mid(22));
+    return {};
+}
+
 // Connects to the socket as the user `uid`, in a child; the errno of the
 // connection, 0 when it went through.
 int ConectarComo(const QString& ruta, uid_t uid)
@@ -186,6 +215,9 @@ TEST(OficinaVisor, AViewerEndedWhileItsOfficeStartsLeavesNoPipe)
             << visor.readAllStandardError().toStdString();
         const qint64 oficina = Oficina(pid);
         ASSERT_GT(oficina, 0);
+        QString perfil;
+        ASSERT_TRUE(Esperar([&] { return !(perfil = veq::test::TuberiaDelPerfil(oficina)).isEmpty(); }, 20000));
+        ASSERT_EQ(CarpetasDeOficina(Marca(pid)).size(), 1);
         ::kill(c.grupo ? -pid_t(pid) : pid_t(pid), c.senal);
         ASSERT_TRUE(visor.waitForFinished(20000));
         if (c.senal != SIGKILL) {
@@ -198,10 +230,94 @@ TEST(OficinaVisor, AViewerEndedWhileItsOfficeStartsLeavesNoPipe)
             Lanzar(siguiente, 022);
             EXPECT_TRUE(Esperar([&] { return !Tuberias(siguiente.processId()).isEmpty(); }, 120000));
             EXPECT_TRUE(Tuberias(pid).isEmpty()) << Tuberias(pid).join(' ').toStdString();
+            // and the folder of its office's temporary files
+            EXPECT_EQ(CarpetasDeOficina(Marca(pid)).join(' ').toStdString(), "");
             Cerrar(siguiente);
         }
         EXPECT_TRUE(Tuberias(pid).isEmpty()) << Tuberias(pid).join(' ').toStdString();
+        EXPECT_EQ(CarpetasDeOficina(Marca(pid)).join(' ').toStdString(), "");
+        EXPECT_FALSE(QFileInfo::exists(perfil)) << perfil.toStdString();
     }
+}
+
+// Two viewers of one user sharing the home and the temporary folder, the
+// second in a pid namespace of its own (another machine, a container): the
+// second's start removes nothing of the first's, each has its engine's lock
+// tables, and both end well.
+TEST(OficinaVisor, AStartThatCannotSeeAViewersPidLeavesItsFoldersAndBothEndWell)
+{
+    const QStringList espacio{"unshare", "--pid", "--fork", "--mount-proc", "--kill-child"};
+    {
+        QProcess prueba;
+        prueba.start(espacio.first(), espacio.mid(1) << "true");
+        if (!prueba.waitForFinished(10000) || prueba.exitStatus() != QProcess::NormalExit || prueba.exitCode() != 0)
+            GTEST_SKIP() << "no pid namespace can be made here";
+    }
+    QTemporaryDir tmp;
+    const veq::test::Entorno tmpdir("TMPDIR", tmp.path());
+    const veq::test::Entorno sinRuntime("XDG_RUNTIME_DIR");
+    const QString motores = tmp.filePath(QStringLiteral("veqviewer-%1").arg(::geteuid()));
+
+    QProcess primero;
+    Lanzar(primero, 022);
+    const qint64 pid = primero.processId();
+    ASSERT_TRUE(Esperar([&] { return !Tuberias(pid).isEmpty(); }, 120000)) << primero.readAllStandardError().toStdString();
+    const QStringList suyas = CarpetasDeOficina(Marca(pid));
+    ASSERT_EQ(suyas.size(), 1);
+    // a copy it handed to another program, under its name
+    const QString copia = tmp.filePath(QStringLiteral("veqviewer-copias-%1/%2-0123").arg(::geteuid()).arg(Marca(pid)));
+    ASSERT_TRUE(QDir().mkpath(copia + "/memoria.doc"));
+
+    // pid 1 in its namespace: its office's pipe, named after its mark, made
+    // after its sweeps (a namespace's number, and so a domain, comes back once
+    // the namespace has gone: names of the domain can be there before)
+    const auto deUno = [] {
+        return QDir("/tmp").entryList({QStringLiteral("OSL_PIPE_%1_veq-1-*").arg(::geteuid())},
+                                      QDir::System | QDir::Hidden | QDir::Files);
+    };
+    const QStringList antes = deUno();
+    QProcess segundo;
+    Lanzar(segundo, 022, espacio);
+    QString tuberia;
+    ASSERT_TRUE(Esperar(
+        [&] {
+            for (const QString& t : deUno())
+                if (!antes.contains(t))
+                    tuberia = t;
+            return !tuberia.isEmpty();
+        },
+        120000))
+        << segundo.readAllStandardError().toStdString();
+    // "OSL_PIPE_<uid>_veq-1-<domain>-<uuid>"
+    const QString otroDominio = tuberia.section('-', 2, 2);
+    EXPECT_NE(otroDominio.toStdString(), veq::carpetas::Dominio());
+    EXPECT_GE(CarpetasDeOficina("1-" + otroDominio).size(), 1);
+    const qint64 dentro = Hijo(segundo.processId());
+    ASSERT_GT(dentro, 0);
+    // each office on a profile of its own
+    const QString suyo = Perfil(Oficina(pid)), otro = Perfil(Hijo(dentro));
+    EXPECT_TRUE(suyo.startsWith("file://" + CacheVisor() + "/veqviewer/perfiles/")) << suyo.toStdString();
+    EXPECT_TRUE(otro.startsWith("file://" + CacheVisor() + "/veqviewer/perfiles/")) << otro.toStdString();
+    EXPECT_NE(suyo, otro);
+
+    EXPECT_EQ(CarpetasDeOficina(Marca(pid)).join(' ').toStdString(), suyas.join(' ').toStdString());
+    EXPECT_TRUE(QFileInfo::exists(copia + "/memoria.doc"));
+    QStringList esperados{QString::fromStdString(veq::carpetas::Dominio()), otroDominio};
+    esperados.sort();
+    EXPECT_EQ(QDir(motores).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(' ').toStdString(), esperados.join(' ').toStdString());
+
+    // the first one detaches while the second one runs
+    Cerrar(primero);
+    EXPECT_EQ(primero.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(primero.exitCode(), 0) << primero.readAllStandardError().toStdString();
+    ::kill(pid_t(dentro), SIGTERM);
+    if (!segundo.waitForFinished(20000)) {
+        ::kill(pid_t(dentro), SIGKILL);
+        segundo.waitForFinished(5000);
+        ADD_FAILURE() << "the second viewer did not end";
+    }
+    EXPECT_EQ(segundo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(segundo.exitCode(), 0) << segundo.readAllStandardError().toStdString();
 }
 
 // Processor time the process `pid` has used, in milliseconds.

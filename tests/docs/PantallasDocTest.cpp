@@ -3,6 +3,7 @@
 #include "platform/core/Anexos.h"
 #include "platform/core/Conversor.h"
 #include "platform/core/CopiasTemporales.h"
+#include "platform/core/PoliticaCarpetas.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Impresora.h"
 #include "platform/ui/JvGradient.h"
@@ -447,15 +448,19 @@ TEST(CopiasAbiertas, TheCopiesAViewerOpenedGoWhenItEndsAndWhatEndedViewersLeftAt
     EXPECT_FALSE(QFileInfo::exists(copia));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(copia).absolutePath()));
 
-    // killed viewers leave theirs; a running one keeps its own
+    // killed viewers of this host leave theirs; a running one keeps its own,
+    // and so does one whose pid this one cannot see
     const qint64 pidTerminado = PidTerminado();
+    const QString aqui = QString::fromStdString(carpetas::Dominio());
+    const QString otro = aqui == "0123456789abcdef" ? "fedcba9876543210" : "0123456789abcdef";
     struct Caso {
         QString carpeta;
         bool queda;
     } casos[] = {
-        {QStringLiteral("%1-0123456789abcdef").arg(pidTerminado), false},
-        {QStringLiteral("0123456789abcdef0123456789abcdef"), false}, // named as earlier viewers did
-        {QStringLiteral("%1-fedcba9876543210").arg(QCoreApplication::applicationPid()), true},
+        {QStringLiteral("%1-%2-0123456789abcdef").arg(pidTerminado).arg(aqui), false},
+        {QStringLiteral("%1-%2-fedcba9876543210").arg(QCoreApplication::applicationPid()).arg(aqui), true},
+        {QStringLiteral("%1-%2-0123456789abcdef").arg(pidTerminado).arg(otro), true},
+        {QStringLiteral("0123456789abcdef0123456789abcdef"), true}, // named after no viewer
     };
     for (const Caso& c : casos) {
         QDir().mkpath(CarpetaDeCopias() + "/" + c.carpeta);
@@ -465,7 +470,8 @@ TEST(CopiasAbiertas, TheCopiesAViewerOpenedGoWhenItEndsAndWhatEndedViewersLeftAt
     BorrarCopiasAnteriores();
     for (const Caso& c : casos)
         EXPECT_EQ(QFileInfo::exists(CarpetaDeCopias() + "/" + c.carpeta + "/memoria.doc"), c.queda) << c.carpeta.toStdString();
-    QDir(CarpetaDeCopias() + "/" + casos[2].carpeta).removeRecursively();
+    for (const int queda : {1, 2, 3})
+        QDir(CarpetaDeCopias() + "/" + casos[queda].carpeta).removeRecursively();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/core/Conversor.h"
 #include "platform/core/CopiasTemporales.h"
+#include "platform/core/PoliticaCarpetas.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/uCalentarDocumentos.h"
 #include "shell/uFrmMain.h"
@@ -23,7 +24,8 @@
 TEST(CalentarDocumentos, TheConverterStartsAfterTheFirstPaintWhenDocumentsAreConfigured)
 {
     QTemporaryDir cache;
-    const QString dejada = veq::CarpetaDeCopias() + QStringLiteral("/%1-0123456789abcdef").arg(veq::test::PidTerminado());
+    const QString dejada = veq::CarpetaDeCopias()
+        + QStringLiteral("/%1-%2-0123456789abcdef").arg(veq::test::PidTerminado()).arg(veq::carpetas::Dominio().c_str());
     for (const bool documentos : {true, false}) {
         ASSERT_TRUE(QDir().mkpath(dejada));
         QFile copia(dejada + "/memoria.doc");
@@ -66,7 +68,7 @@ TEST(CalentarDocumentos, AFolderOfCopiesTakenFirstStopsNoStart)
     const QString usual = tmp.filePath(QStringLiteral("veqviewer-copias-%1").arg(::getuid()));
     ASSERT_TRUE(QDir().mkpath(tmp.filePath("ajena/suya")));
     ASSERT_TRUE(QFile::link(tmp.filePath("ajena"), usual));
-    const QString dejada = QStringLiteral("%1-%2-abcdef").arg(usual).arg(veq::test::PidTerminado());
+    const QString dejada = QStringLiteral("%1-%2-%3-abcdef").arg(usual).arg(veq::test::PidTerminado()).arg(veq::carpetas::Dominio().c_str());
     ASSERT_TRUE(QDir().mkpath(dejada + "/1-0123"));
     Despliegue d;
     d.Escribir("VeqViewer.Veq", Despliegue::Veq());
