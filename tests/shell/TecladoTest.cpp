@@ -42,6 +42,16 @@ QWidget* Enfocado() { return QApplication::focusWidget(); }
 
 QString Nombre(QWidget* w) { return w ? QString::fromLatin1(w->metaObject()->className()) + " " + w->objectName() : "none"; }
 
+// The warnings said, each a run of an entry that needs a company; -1 when
+// something else was said.
+int Avisos(const veq::MessageRecorder& mensajes)
+{
+    for (const QString& texto : mensajes.texts())
+        if (texto != kAviso)
+            return -1;
+    return int(mensajes.messages.size());
+}
+
 veq::TTreeView* Arbol(int pagina) { return FrmMain->JvNavigationPane->Page(pagina)->findChild<veq::TTreeView*>(); }
 
 QWidget* Boton(int pagina) { return FrmMain->JvNavigationPane->Button(pagina); }
@@ -106,6 +116,21 @@ protected:
         return Enfocado() == destino;
     }
 
+    // Tab from the focus until it comes back there; false when it does not.
+    bool VueltaDeTab()
+    {
+        QWidget* inicio = Enfocado();
+        paradas.clear();
+        for (int i = 0; i < 20; ++i) {
+            Tecla("Tab");
+            paradas << Nombre(Enfocado());
+            EXPECT_NE(Enfocado(), FrmMain->PanelAplicacion) << "Tab stopped on the panel, which shows no focus";
+            if (Enfocado() == inicio)
+                return true;
+        }
+        return false;
+    }
+
     // A company of the first category, chosen by keys in the selection screen.
     void ElegirCompania()
     {
@@ -150,8 +175,8 @@ protected:
     }
 
     // F1 shows the balloon of `pantalla` with its arrow at the help icon, and
-    // the keyboard stays with the main window.
-    void AyudaConF1(TFrmMarco* pantalla)
+    // the keyboard stays with `ventana`.
+    void AyudaConF1(TFrmMarco* pantalla, QWidget* ventana = FrmMain)
     {
         Tecla("F1");
         veq::TBalloon* globo = nullptr;
@@ -161,7 +186,7 @@ protected:
         const QPoint punta = globo->geometry().topRight() + QPoint(-19, 2);
         EXPECT_LE((punta - icono->mapToGlobal(icono->rect().center())).manhattanLength(), 2)
             << "the balloon points at " << punta.x() << "," << punta.y();
-        EXPECT_TRUE(ConElTeclado(FrmMain)) << "the balloon took the keyboard";
+        EXPECT_TRUE(ConElTeclado(ventana)) << "the balloon took the keyboard";
         globo->BalloonClick();
         Esperar([] { return Globo() == nullptr; });
     }
@@ -212,6 +237,13 @@ TEST_F(Teclado, PagesOpenFromTheirButtonsAndEntriesWithEnter)
 {
     PasarBienvenida();
     veq::TJvNavigationPane* panel = FrmMain->JvNavigationPane;
+    // once round the Tab chain: every stop a control that shows it has the focus
+    QWidget* inicio = Enfocado();
+    ASSERT_NE(inicio, nullptr);
+    EXPECT_NE(inicio, FrmMain->PanelAplicacion) << "the main window came up with the focus on its panel";
+    EXPECT_TRUE(VueltaDeTab()) << "Tab never came back: " << paradas.join(", ").toStdString();
+    EXPECT_TRUE(paradas.contains(Nombre(Boton(0)))) << paradas.join(", ").toStdString();
+    paradas.clear();
     ASSERT_TRUE(TabHasta(Boton(0))) << "Tab does not reach the page buttons: " << paradas.join(", ").toStdString();
     // the page buttons are one stop of the Tab chain
     Tecla("Tab");
@@ -254,11 +286,11 @@ TEST_F(Teclado, ADoubleClickRunsTheEntryOnceAndEnterOnceMore)
     Xdotool({"mousemove", "--sync", QString::number(g.x()), QString::number(g.y()), "click", "--repeat", "2",
              "--delay", "80", "1"});
     QTest::qWait(500);
-    EXPECT_EQ(mensajes.texts(), std::vector<QString>{kAviso}) << "the double click ran the entry other than once";
+    EXPECT_EQ(Avisos(mensajes), 1) << "runs of the entry by the double click";
     mensajes.clear();
     Xdotool({"mousemove", "900", "1000"});
     Tecla("Return");
-    EXPECT_EQ(mensajes.texts(), std::vector<QString>{kAviso}) << "Enter ran the entry other than once";
+    EXPECT_EQ(Avisos(mensajes), 1) << "runs of the entry by Enter";
 }
 
 // In a company's statements: Enter on a concept lists its values, the Menu
@@ -324,4 +356,15 @@ TEST_F(Teclado, TheConceptTreeAndTheGroupBarAnswerTheKeys)
     Tecla("Return");
     EXPECT_TRUE(Esperar([&] { return FrmIndicadores->FIndicadorId == barra->ActivePage()->Buttons()[1]->Tag; }, 3000))
         << "Enter on the second group showed group " << FrmIndicadores->FIndicadorId << " (was " << antes << ")";
+}
+
+// A screen in a window of its own, as a detached copy is: F1 there shows its help.
+TEST_F(Teclado, F1ShowsTheHelpOfAScreenInAWindowOfItsOwn)
+{
+    PasarBienvenida();
+    TFrmMostrarImagen ventana;
+    ventana.resize(600, 400);
+    ventana.show();
+    ASSERT_TRUE(Esperar([&] { return ConElTeclado(&ventana); })) << "the screen's window has not the keyboard";
+    AyudaConF1(&ventana, &ventana);
 }
