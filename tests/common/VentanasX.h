@@ -3,6 +3,8 @@
 // window, the input focus), and input given through the server as a user
 // gives it (xdotool), for tests run by tests/common/ConGestorDeVentanas.sh.
 #include <QGuiApplication>
+#include <QEvent>
+#include <QObject>
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
@@ -76,10 +78,39 @@ inline void Xdotool(const QStringList& argumentos)
     ASSERT_EQ(QProcess::execute("xdotool", argumentos), 0) << argumentos.join(' ').toStdString();
 }
 
-inline void Tecla(const QString& tecla)
+// Key releases that reached a window of the application.
+inline int& TeclasSueltas()
 {
+    static int sueltas = 0;
+    struct Contador : QObject {
+        bool eventFilter(QObject* receptor, QEvent* e) override
+        {
+            if (e->type() == QEvent::KeyRelease && receptor->isWindowType())
+                ++sueltas;
+            return false;
+        }
+    };
+    static Contador* contador = [] {
+        auto* c = new Contador;
+        qApp->installEventFilter(c);
+        return c;
+    }();
+    (void)contador;
+    return sueltas;
+}
+
+// A key pressed and released, then handled: the release has reached the
+// application, so the press has too. `delGestor`: the window manager takes
+// it (Alt+F4), and only the time it may take is waited.
+inline void Tecla(const QString& tecla, bool delGestor = false)
+{
+    const int antes = TeclasSueltas();
     Xdotool({"key", tecla});
-    QTest::qWait(50);
+    if (delGestor)
+        QTest::qWait(300);
+    else
+        EXPECT_TRUE(Esperar([&] { return TeclasSueltas() > antes; }, 5000)) << "the key " << tecla.toStdString() << " did not come";
+    QTest::qWait(30);
 }
 
 } // namespace veq::test

@@ -100,7 +100,7 @@ protected:
         ASSERT_TRUE(Esperar([] { return ConElTeclado(FrmBienvenida); }, 5000)) << "the welcome has not the keyboard";
         Tecla("Return");
         Tecla("Return");
-        ASSERT_TRUE(Esperar([] { return FrmBienvenida->isHidden() && ConElTeclado(FrmMain); }))
+        ASSERT_TRUE(Esperar([] { return FrmBienvenida->isHidden() && ConElTeclado(FrmMain) && Enfocado(); }))
             << "the welcome did not end, or the main window has not the keyboard";
         ASSERT_TRUE(FrmSeleccionarCompania->isVisible());
     }
@@ -223,7 +223,7 @@ TEST_F(Teclado, EscapeIsAClickAndTheWindowManagersCloseEndsOnlyTheWelcome)
     ASSERT_TRUE(Esperar([] { return ConElTeclado(FrmBienvenida); }, 5000)) << "the welcome has not the keyboard";
     Tecla("Escape");
     ASSERT_TRUE(Esperar([] { return FrmBienvenida->Contador() == 2; }, 3000)) << "Escape did nothing";
-    Tecla("alt+F4");
+    Tecla("alt+F4", true);
     ASSERT_TRUE(Esperar([] { return FrmBienvenida->isHidden(); })) << "Alt+F4 left the welcome up";
     QTest::qWait(300);
     EXPECT_TRUE(FrmMain->isVisible()) << "Alt+F4 on the welcome closed the main window";
