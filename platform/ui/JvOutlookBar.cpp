@@ -372,6 +372,14 @@ void TJvOutlookBar::Pulsar(const TDonde& item)
     }
 }
 
+TJvOutlookBar::TDonde TJvOutlookBar::FocoInicial() const
+{
+    // the first button of the active page, or its caption when it has none
+    if (ActivePage() && ActivePage()->Buttons().Count() > 0)
+        return {hitButton, 0};
+    return PageCount() > 0 ? TDonde{hitPage, FActivePage} : TDonde{};
+}
+
 std::vector<TJvOutlookBar::TDonde> TJvOutlookBar::Orden() const
 {
     std::vector<TDonde> orden;
@@ -412,6 +420,9 @@ QRect TJvOutlookBar::FocusRect() const
 void TJvOutlookBar::keyPressEvent(QKeyEvent* e)
 {
     RunGuarded([&] {
+        // the buttons it was on may have gone
+        if (FFoco.Que == hitNone)
+            Enfocar(FocoInicial());
         const std::vector<TDonde> orden = Orden();
         const auto at = std::find(orden.begin(), orden.end(), FFoco);
         switch (e->key()) {
@@ -443,10 +454,8 @@ void TJvOutlookBar::focusInEvent(QFocusEvent* e)
 {
     RunGuarded([&] {
         QWidget::focusInEvent(e);
-        // the first button of the active page, or its caption when it has none
         if (FFoco.Que == hitNone)
-            Enfocar(ActivePage() && ActivePage()->Buttons().Count() > 0 ? TDonde{hitButton, 0}
-                                                                         : TDonde{hitPage, FActivePage});
+            Enfocar(FocoInicial());
         update();
     });
 }

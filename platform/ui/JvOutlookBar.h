@@ -144,6 +144,7 @@ private:
     // The page captions and buttons top to bottom, as the arrow keys go.
     std::vector<TDonde> Orden() const;
     void Enfocar(const TDonde& item);
+    TDonde FocoInicial() const;
     // What a click on `item` does.
     void Pulsar(const TDonde& item);
 
