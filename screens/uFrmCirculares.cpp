@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -25,6 +26,8 @@
 TFrmCirculares* FrmCirculares = nullptr;
 
 namespace {
+
+bool EsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
 const QString kTodas = QStringLiteral("select * from circulares order by circular");
 
@@ -113,6 +116,7 @@ TFrmCirculares::TFrmCirculares(QWidget* parent)
         lvCirculares->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
     lvCirculares->header()->setStretchLastSection(true);
     lvCirculares->viewport()->installEventFilter(this);
+    lvCirculares->installEventFilter(this);
     anclas->Colocar(lvCirculares, QRect(8, 95, 673, 273), veq::akLeft | veq::akTop | veq::akRight | veq::akBottom);
 
     setTabOrder(cbFiltro, edtFiltro);
@@ -233,7 +237,12 @@ bool TFrmCirculares::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lvCirculares->viewport() && event->type() == QEvent::MouseButtonDblClick)
         veq::RunGuarded([&] { lvCircularesDblClick(); });
-    else if (FVisor && watched == FVisor && event->type() == QEvent::Close)
+    else if (watched == lvCirculares && event->type() == QEvent::KeyPress && EsEnter(static_cast<QKeyEvent*>(event))) {
+        // Enter opens the circular as a double click does, once however long it is held
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            veq::RunGuarded([&] { lvCircularesDblClick(); });
+        return true;
+    } else if (FVisor && watched == FVisor && event->type() == QEvent::Close)
         veq::RunGuarded([&] { VisorClose(); });
     return TFrmMarco::eventFilter(watched, event);
 }

@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
@@ -139,22 +140,39 @@ void TFrmMarco::FormCreate()
 
 void TFrmMarco::Image1Click()
 {
+    // where the pointer is when the click is handled, not where it was pressed
     if (IconoAyuda() == Image1)
-        MostrarAyuda();
+        MostrarAyuda(QCursor::pos());
 }
 
 void TFrmMarco::Image2Click()
 {
     if (Image2 && IconoAyuda() == Image2)
-        MostrarAyuda();
+        MostrarAyuda(QCursor::pos());
 }
 
-void TFrmMarco::MostrarAyuda()
+void TFrmMarco::AyudaPorTeclado()
+{
+    veq::TImage* icono = IconoAyuda();
+    MostrarAyuda(icono->mapToGlobal(icono->rect().center()));
+}
+
+void TFrmMarco::keyPressEvent(QKeyEvent* event)
+{
+    veq::RunGuarded([&] {
+        if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+            event->accept();
+            AyudaPorTeclado();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    });
+}
+
+void TFrmMarco::MostrarAyuda(const QPoint& punto)
 {
     if (FBalloonVisible)
         return;
-    // where the pointer is when the click is handled, not where it was pressed
-    const QPoint punto = QCursor::pos();
     BalloonControl->SetPixelCoordinateX(punto.x());
     BalloonControl->SetPixelCoordinateY(punto.y());
     BalloonControl->ShowBalloon(0);

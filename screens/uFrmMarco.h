@@ -12,6 +12,7 @@
 #include <vector>
 
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QToolButton;
 
@@ -68,6 +69,9 @@ public:
     // Help icon handlers: each acts only when its image is the help icon.
     void Image1Click();
     void Image2Click();
+    // Help from the keyboard (F1 on the screen): the balloon points at the
+    // help icon, wherever the mouse pointer is.
+    void AyudaPorTeclado();
     void BalloonControlClose(QObject* Sender, veq::TCloseAction& Action);
 
     // The print button's action, each screen's own.
@@ -90,10 +94,12 @@ protected:
     // header resizes): the title ends before it too.
     void TituloAntesDe(QWidget* control);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
-    void MostrarAyuda();
+    // The balloon with its arrow at `punto`, unless it is up already.
+    void MostrarAyuda(const QPoint& punto);
     void colocarCabecera();
 
     TMarcoPantalla FMarco;

@@ -165,10 +165,12 @@ void TPantallaConceptos::AgregarHijos(const QString& Prefijo, QTreeWidgetItem* N
         lvValores->AddItem(prefijo + n->text(0), {FormatoValor(FValor(n))});
 }
 
-void TPantallaConceptos::tvConcetosContextPopup(const QPoint&)
+void TPantallaConceptos::tvConcetosContextPopup(const QPoint& MousePos)
 {
-    if (tvConcetos->Selected())
-        PopupMenu1->popup(QCursor::pos());
+    if (!tvConcetos->Selected())
+        return;
+    // the Menu key opens it at the selected concept, a click where the pointer is now
+    PopupMenu1->popup(tvConcetos->KeyboardPopup() ? tvConcetos->viewport()->mapToGlobal(MousePos) : QCursor::pos());
 }
 
 void TPantallaConceptos::GraficarSeleccionado(TFrmVentanaGrafico* ventana, const QString& antes,

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -33,6 +34,10 @@ TFrmBienvenida::TFrmBienvenida(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Image);
+    setFocusPolicy(Qt::StrongFocus);
+    // The main window comes up after the welcome and would take the keyboard.
+    if (owner)
+        owner->installEventFilter(this);
 }
 
 void TFrmBienvenida::MostrarImagen(const QString& archivo)
@@ -57,5 +62,35 @@ void TFrmBienvenida::closeEvent(QCloseEvent* event)
         event->accept();
         if (OnClose)
             OnClose();
+    });
+}
+
+void TFrmBienvenida::keyPressEvent(QKeyEvent* event)
+{
+    veq::RunGuarded([&] {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Escape:
+            event->accept();
+            // a key held down is one click, not one per repeat
+            if (!event->isAutoRepeat())
+                ImageClick();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+        }
+    });
+}
+
+bool TFrmBienvenida::eventFilter(QObject* watched, QEvent* event)
+{
+    return veq::RunGuarded(false, [&] {
+        if (watched == parent() && event->type() == QEvent::WindowActivate && isVisible()) {
+            raise();
+            activateWindow();
+        }
+        return QWidget::eventFilter(watched, event);
     });
 }

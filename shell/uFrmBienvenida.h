@@ -1,6 +1,8 @@
 #pragma once
 // The welcome window: the first start image, on a click the second one, and on
-// the next click it closes, which runs the first screen (OnClose).
+// the next click it closes, which runs the first screen (OnClose). It holds the
+// keyboard while it is up: Enter, Space and Escape do what a click does, and
+// closing it by the window manager ends the welcome as the last click does.
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -29,6 +31,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The owner (the main window) activated while the welcome is up hands it
+    // the activation back.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TMemoriasVeq* FMemorias = nullptr; // borrowed from the main window

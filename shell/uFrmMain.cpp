@@ -16,6 +16,7 @@
 #include "platform/ui/JvgWizardHeader.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TreeView.h"
+#include "screens/uFrmMarco.h"
 #include "screens/uManejoPunteros.h"
 #include "shell/uDataModule.h"
 #include "shell/uFrmBienvenida.h"
@@ -26,6 +27,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <exception>
 #include <utility>
@@ -354,6 +356,25 @@ void TFrmMain::closeEvent(QCloseEvent* event)
     veq::RunGuarded([&] {
         FormClose();
         event->accept();
+    });
+}
+
+void TFrmMain::keyPressEvent(QKeyEvent* event)
+{
+    veq::RunGuarded([&] {
+        if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        const QObjectList hijos = PanelAplicacion->children();
+        for (auto i = hijos.crbegin(); i != hijos.crend(); ++i) {
+            auto* pantalla = qobject_cast<TFrmMarco*>(*i);
+            if (pantalla && pantalla->isVisible()) {
+                pantalla->AyudaPorTeclado();
+                return;
+            }
+        }
     });
 }
 

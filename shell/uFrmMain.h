@@ -14,6 +14,7 @@
 #include "screens/uAnfitrion.h"
 #include "screens/uVeqStruct.h"
 
+class QKeyEvent;
 class QTreeWidgetItem;
 class TFrmMarco;
 
@@ -101,6 +102,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // F1 outside the screens (in the navigation pane): the help of the screen
+    // shown on top in the panel.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The three company checks; false after showing the warning that applies.

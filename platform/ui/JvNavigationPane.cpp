@@ -6,10 +6,13 @@
 #include "platform/core/TextLimits.h"
 
 #include <QLinearGradient>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedLayout>
+#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace veq {
 
@@ -117,6 +120,9 @@ private:
 
 // The big button of one page: icon and caption over the button gradient,
 // the hot gradient under the mouse, the selected one for the active page.
+// The buttons are one stop of the Tab chain, as a group of radio buttons is:
+// the active page's button; the arrow keys move between them and Space or
+// Enter opens the page, as a click does. A click leaves the focus where it is.
 class TJvNavPanelButton : public QWidget {
 public:
     TJvNavPanelButton(TJvNavigationPane* pane, TJvNavPanelPage* page) : QWidget(pane), FPane(pane), FPage(page)
@@ -125,10 +131,51 @@ public:
         setAttribute(Qt::WA_Hover);
         setCursor(Qt::PointingHandCursor);
         setToolTip(ButtonTip(page->Caption()));
+        setFocusPolicy(Qt::NoFocus);
     }
     TJvNavPanelPage* Page() const { return FPage; }
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        RunGuarded([&] {
+            switch (e->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                FPane->MoveFocus(this, -1);
+                break;
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                FPane->MoveFocus(this, 1);
+                break;
+            case Qt::Key_Space:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (!e->isAutoRepeat())
+                    FPane->ButtonClicked(FPage);
+                break;
+            default:
+                QWidget::keyPressEvent(e);
+                return;
+            }
+            e->accept();
+        });
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        RunGuarded([&] {
+            QWidget::focusInEvent(e);
+            update();
+        });
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        RunGuarded([&] {
+            QWidget::focusOutEvent(e);
+            update();
+        });
+    }
+
     void enterEvent(QEnterEvent*) override
     {
         RunGuarded([&] {
@@ -187,6 +234,12 @@ protected:
             p.setPen(f.Color);
             const QRect texto = rect().adjusted(x, 0, -4, 0);
             p.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, ElidedLine(p.fontMetrics(), FPage->Caption(), texto.width()));
+            if (hasFocus()) {
+                QStyleOptionFocusRect foco;
+                foco.initFrom(this);
+                foco.rect = rect().adjusted(2, 3, -2, -2);
+                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &foco, &p, this);
+            }
         });
     }
 
@@ -258,8 +311,20 @@ void TJvNavigationPane::SetActivePage(TJvNavPanelPage* page)
     if (page)
         FStack->setCurrentWidget(page);
     FHeader->update();
-    for (TJvNavPanelButton* b : FButtons)
+    for (TJvNavPanelButton* b : FButtons) {
+        b->setFocusPolicy(b->Page() == page ? Qt::TabFocus : Qt::NoFocus);
         b->update();
+    }
+}
+
+void TJvNavigationPane::MoveFocus(QWidget* from, int step)
+{
+    const auto at = std::find(FButtons.begin(), FButtons.end(), from);
+    if (at == FButtons.end())
+        return;
+    const auto to = (at - FButtons.begin()) + step;
+    if (to >= 0 && to < std::ptrdiff_t(FButtons.size()))
+        FButtons[size_t(to)]->setFocus(Qt::TabFocusReason);
 }
 
 QWidget* TJvNavigationPane::Button(int index) const { return FButtons[size_t(index)]; }

@@ -108,6 +108,8 @@ protected:
 private:
     friend class TJvNavPanelButton;
     void ButtonClicked(TJvNavPanelPage* page);
+    // Focus to the button `step` places after `from`'s, when there is one.
+    void MoveFocus(QWidget* from, int step);
     void StyleChanged();
 
     QPointer<TJvNavPaneStyleManager> FStyleManager;

@@ -3,10 +3,13 @@
 #include "platform/ui/Application.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <QStyleOptionFocusRect>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace veq {
 
@@ -90,6 +93,7 @@ TJvOutlookBar::TJvOutlookBar(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 TJvOutlookBar::~TJvOutlookBar() = default;
@@ -112,6 +116,8 @@ void TJvOutlookBar::SetActivePageIndex(int index)
         return;
     FActivePage = index;
     FTopButton = 0;
+    if (FFoco.Que == hitButton)
+        FFoco = {hitPage, index};
     update();
 }
 
@@ -134,6 +140,8 @@ void TJvOutlookBar::PageChanged()
         FHot = {};
     if (FPressed.Que == hitButton && FPressed.Indice >= n)
         FPressed = {};
+    if (FFoco.Que == hitButton && FFoco.Indice >= n)
+        FFoco = {};
     updateGeometry();
     update();
 }
@@ -286,6 +294,15 @@ void TJvOutlookBar::paintEvent(QPaintEvent*)
                        page->Buttons()[i]->Caption());
         }
 
+        if (hasFocus() && !FocusRect().isEmpty()) {
+            p.setClipping(false);
+            QStyleOptionFocusRect foco;
+            foco.initFrom(this);
+            foco.rect = FocusRect();
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &foco, &p, this);
+            p.setClipRect(area);
+        }
+
         QStyleOption arrow;
         arrow.initFrom(this);
         auto drawArrow = [&](const QRect& r, QStyle::PrimitiveElement e, bool down) {
@@ -336,18 +353,118 @@ void TJvOutlookBar::mouseReleaseEvent(QMouseEvent* e)
         FHot = HitTest(e->position().toPoint());
         update();
         // A click is a press and a release on the same item.
-        if (!(pressed == FHot))
-            return;
-        if (pressed.Que == hitPage) {
-            SetActivePageIndex(pressed.Indice);
-        } else if (pressed.Que == hitButton) {
-            TJvOutlookBarButton* button = ActivePage()->Buttons()[pressed.Indice];
-            if (button->OnClick) {
-                // The handler may remove the buttons, this one included.
-                auto handler = button->OnClick;
-                handler(button);
-            }
+        if (pressed == FHot)
+            Pulsar(pressed);
+    });
+}
+
+void TJvOutlookBar::Pulsar(const TDonde& item)
+{
+    if (item.Que == hitPage) {
+        SetActivePageIndex(item.Indice);
+    } else if (item.Que == hitButton && ActivePage() && item.Indice < ActivePage()->Buttons().Count()) {
+        TJvOutlookBarButton* button = ActivePage()->Buttons()[item.Indice];
+        if (button->OnClick) {
+            // The handler may remove the buttons, this one included.
+            auto handler = button->OnClick;
+            handler(button);
         }
+    }
+}
+
+TJvOutlookBar::TDonde TJvOutlookBar::FocoInicial() const
+{
+    // the first button of the active page, or its caption when it has none
+    if (ActivePage() && ActivePage()->Buttons().Count() > 0)
+        return {hitButton, 0};
+    return PageCount() > 0 ? TDonde{hitPage, FActivePage} : TDonde{};
+}
+
+std::vector<TJvOutlookBar::TDonde> TJvOutlookBar::Orden() const
+{
+    std::vector<TDonde> orden;
+    for (int i = 0; i <= FActivePage && i < PageCount(); ++i)
+        orden.push_back({hitPage, i});
+    if (const TJvOutlookBarPage* page = ActivePage())
+        for (int i = 0; i < page->Buttons().Count(); ++i)
+            orden.push_back({hitButton, i});
+    for (int i = FActivePage + 1; i < PageCount(); ++i)
+        orden.push_back({hitPage, i});
+    return orden;
+}
+
+void TJvOutlookBar::Enfocar(const TDonde& item)
+{
+    FFoco = item;
+    // the focused button scrolled into view
+    if (item.Que == hitButton) {
+        while (item.Indice < FTopButton)
+            --FTopButton;
+        while (ButtonRect(item.Indice).isEmpty() && CanScrollDown())
+            ++FTopButton;
+    }
+    update();
+}
+
+QRect TJvOutlookBar::FocusRect() const
+{
+    if (FFoco.Que == hitPage)
+        return PageButtonRect(FFoco.Indice).adjusted(2, 2, -3, -3);
+    if (FFoco.Que == hitButton) {
+        const QRect r = ButtonRect(FFoco.Indice);
+        return r.isEmpty() ? QRect() : r.adjusted(kMargin + 2, kMargin / 2 + 2, -kMargin - 3, -kMargin / 2 - 3);
+    }
+    return {};
+}
+
+void TJvOutlookBar::keyPressEvent(QKeyEvent* e)
+{
+    RunGuarded([&] {
+        // the buttons it was on may have gone
+        if (FFoco.Que == hitNone)
+            Enfocar(FocoInicial());
+        const std::vector<TDonde> orden = Orden();
+        const auto at = std::find(orden.begin(), orden.end(), FFoco);
+        switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            if (at != orden.end() && at != orden.begin())
+                Enfocar(*(at - 1));
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            if (at != orden.end() && at + 1 != orden.end())
+                Enfocar(*(at + 1));
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!e->isAutoRepeat())
+                Pulsar(FFoco);
+            break;
+        default:
+            QWidget::keyPressEvent(e);
+            return;
+        }
+        e->accept();
+    });
+}
+
+void TJvOutlookBar::focusInEvent(QFocusEvent* e)
+{
+    RunGuarded([&] {
+        QWidget::focusInEvent(e);
+        if (FFoco.Que == hitNone)
+            Enfocar(FocoInicial());
+        update();
+    });
+}
+
+void TJvOutlookBar::focusOutEvent(QFocusEvent* e)
+{
+    RunGuarded([&] {
+        QWidget::focusOutEvent(e);
+        update();
     });
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // A vertical outlook bar: pages stacked as caption buttons, the active page
 // showing its buttons one under the other. Buttons are plain items painted by
-// the bar; a click on one calls its OnClick with the button as sender.
+// the bar; a click on one calls its OnClick with the button as sender. From the
+// keyboard the bar is one Tab stop: the arrow keys move the focus over the
+// page captions and buttons in the order they stand, and Space or Enter does
+// what a click on the focused one does.
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -101,6 +104,8 @@ public:
     QRect PageButtonRect(int index) const;
     // The first button of the active page shown at the top of its area.
     int TopButton() const { return FTopButton; }
+    // Where the item with the keyboard's focus stands (empty when it has none).
+    QRect FocusRect() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -113,6 +118,9 @@ protected:
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     friend class TJvOutlookBarPage;
@@ -133,6 +141,12 @@ private:
     QRect DownArrowRect() const;
     TDonde HitTest(const QPoint& pos) const;
     void Scroll(int delta);
+    // The page captions and buttons top to bottom, as the arrow keys go.
+    std::vector<TDonde> Orden() const;
+    void Enfocar(const TDonde& item);
+    TDonde FocoInicial() const;
+    // What a click on `item` does.
+    void Pulsar(const TDonde& item);
 
     std::vector<std::unique_ptr<TJvOutlookBarPage>> FPages;
     int FActivePage = 0;
@@ -140,6 +154,7 @@ private:
     int FTopButton = 0;
     TDonde FHot;
     TDonde FPressed;
+    TDonde FFoco;
 };
 
 } // namespace veq

@@ -10,7 +10,6 @@ TPanel::TPanel(QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
-    setFocusPolicy(Qt::TabFocus);
 }
 
 bool TPanel::event(QEvent* e)

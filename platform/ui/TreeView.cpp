@@ -7,7 +7,9 @@
 #include <QIcon>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QToolTip>
 
 namespace veq {
@@ -26,6 +28,8 @@ TTreeView::TTreeView(QWidget* parent) : QTreeWidget(parent)
     setIconSize(QSize(16, 16));
     setFrameShape(QFrame::NoFrame);
     setExpandsOnDoubleClick(true);
+    connect(this, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& index) { RunGuarded([&] { Activado(index); }); });
 }
 
 QTreeWidgetItem* TTreeView::AddNode(QTreeWidgetItem* parent, const QString& text, int imageIndex, void* data)
@@ -102,7 +106,8 @@ bool TTreeView::viewportEvent(QEvent* event)
 
 void TTreeView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The one place the tree's OnDblClick is run from.
+    // The one place the mouse runs the tree's OnDblClick from; the activation
+    // the double click also makes runs nothing.
     RunGuarded([&] {
         QTreeWidget::mouseDoubleClickEvent(event);
         if (OnDblClick)
@@ -155,8 +160,41 @@ void TTreeView::contextMenuEvent(QContextMenuEvent* event)
             return;
         }
         event->accept();
-        OnContextPopup(this, viewport()->mapFromGlobal(event->globalPos()));
+        QPoint donde = viewport()->mapFromGlobal(event->globalPos());
+        const bool teclado = event->reason() == QContextMenuEvent::Keyboard;
+        if (teclado) {
+            // at the selected node, over its icon, wherever the pointer is
+            if (QTreeWidgetItem* nodo = Selected()) {
+                const QRect r = visualItemRect(nodo);
+                donde = QPoint(r.left() + qMin(r.width(), r.height()), r.center().y());
+            }
+        }
+        const QScopedValueRollback<bool> marca(FMenuDelTeclado, teclado);
+        OnContextPopup(this, donde);
     });
+}
+
+void TTreeView::keyPressEvent(QKeyEvent* event)
+{
+    RunGuarded([&] {
+        const QScopedValueRollback<bool> marca(FTeclado, true);
+        QTreeWidget::keyPressEvent(event);
+    });
+}
+
+void TTreeView::Activado(const QModelIndex& index)
+{
+    // A double click, and a single one where the style says so, activate too:
+    // only the keyboard's activation runs the handlers here.
+    if (!FTeclado || !index.isValid())
+        return;
+    // Focus alone makes a node current without selecting it: the handlers read the selection.
+    if (QTreeWidgetItem* nodo = itemFromIndex(index); nodo && !nodo->isSelected())
+        setCurrentItem(nodo);
+    if (OnClick)
+        OnClick(this);
+    if (OnDblClick)
+        OnDblClick(this);
 }
 
 } // namespace veq

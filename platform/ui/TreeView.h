@@ -1,7 +1,9 @@
 #pragma once
 // A read-only tree of texts with icons from an image list; a double click
 // anywhere in it reaches OnDblClick, which reads the selected node itself, and
-// a click beside the nodes leaves the selection as it was.
+// a click beside the nodes leaves the selection as it was. Activating a node
+// from the keyboard (Enter, Return) selects it and runs what a double click
+// runs: OnClick, then OnDblClick.
 // A text too long for the tree ends in "…" and shows whole as a tool tip.
 #include <QTreeWidget>
 #include <functional>
@@ -30,12 +32,16 @@ public:
     void SetColor(const QColor& color);
 
     std::function<void(QObject* sender)> OnDblClick;
-    // A left click anywhere in the tree, after it has moved the selection;
-    // selecting with the keyboard does not reach it.
+    // A left click anywhere in the tree, after it has moved the selection, and
+    // a node activated from the keyboard; moving the selection with the arrow
+    // keys does not reach it.
     std::function<void(QObject* sender)> OnClick;
     // The context menu was asked for (right click, menu key); `mousePos` is in
-    // the tree's coordinates.
+    // the tree's coordinates: the pointer's for a click, the selected node's
+    // place when asked from the keyboard.
     std::function<void(QObject* sender, const QPoint& mousePos)> OnContextPopup;
+    // While OnContextPopup runs: the menu was asked for from the keyboard.
+    bool KeyboardPopup() const { return FMenuDelTeclado; }
     // A right click selects the node under the pointer first.
     bool RightClickSelect = false;
 
@@ -45,11 +51,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void Activado(const QModelIndex& index);
+
     const TCustomImageList* FImages = nullptr;
     // The left button went down beside the nodes: that click keeps the selection.
     bool FPulsadoFuera = false;
+    // Inside keyPressEvent: an activation then comes from the keyboard, not
+    // from the double click that also activates.
+    bool FTeclado = false;
+    bool FMenuDelTeclado = false;
 };
 
 } // namespace veq

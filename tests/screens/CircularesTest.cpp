@@ -259,6 +259,27 @@ TEST_F(Circulares, NumeroDocumentoIsTheLeadingDigits)
     EXPECT_EQ(TFrmCirculares::NumeroDocumento(""), "");
 }
 
+// Enter on the selected row opens it as a double click does; with none
+// selected it opens nothing.
+TEST_F(Circulares, EnterOpensTheSelectedCircular)
+{
+    Busca(0, "");
+    s->lvCirculares->setFocus();
+    s->lvCirculares->clearSelection();
+    QTest::keyClick(s->lvCirculares, Qt::Key_Return);
+    EXPECT_TRUE(Visores().empty());
+
+    const QRect r = s->lvCirculares->visualItemRect(s->lvCirculares->topLevelItem(3)); // 2401
+    QTest::mouseClick(s->lvCirculares->viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_TRUE(Visores().empty());
+    QTest::keyClick(s->lvCirculares, Qt::Key_Return);
+    ASSERT_EQ(Visores().size(), 1u);
+    EXPECT_TRUE(Visores()[0]->isVisible());
+    EXPECT_TRUE(Visores()[0]->JvRichEdit1->toPlainText().contains(QString::fromUtf8("CIRCULAR N° 2401")));
+    EXPECT_FALSE(s->isVisible());
+    s->Close();
+}
+
 TEST_F(Circulares, ADoubleClickShowsOneViewerInTheScreensPlaceUntilItCloses)
 {
     s->JvGradient->SetStartColor(Qt::red);
