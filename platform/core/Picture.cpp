@@ -179,4 +179,26 @@ QImage LoadIconFile(const QString& path, int size)
     return best;
 }
 
+QImage TIconCache::Load(const QString& path, int size)
+{
+    const QString key = QString::number(size) + QLatin1Char(':') + path;
+    const auto it = FIcons.constFind(key);
+    if (it != FIcons.constEnd())
+        return *it;
+    const QImage icon = LoadIconFile(path, size);
+    FIcons.insert(key, icon);
+    return icon;
+}
+
+bool TIconCache::Exists(const QString& path)
+{
+    const auto it = FExists.constFind(path);
+    if (it != FExists.constEnd())
+        return *it;
+    const QFileInfo info(path);
+    const bool exists = info.exists() && !info.isDir();
+    FExists.insert(path, exists);
+    return exists;
+}
+
 } // namespace veq

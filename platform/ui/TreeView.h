@@ -3,6 +3,8 @@
 // anywhere in it reaches OnDblClick, which reads the selected node itself, and
 // a click beside the nodes leaves the selection as it was.
 // A text too long for the tree ends in "…" and shows whole as a tool tip.
+#include <QHash>
+#include <QIcon>
 #include <QTreeWidget>
 #include <functional>
 
@@ -15,7 +17,11 @@ class TTreeView : public QTreeWidget {
 public:
     explicit TTreeView(QWidget* parent = nullptr);
 
-    void SetImages(const TCustomImageList* images) { FImages = images; }
+    void SetImages(const TCustomImageList* images)
+    {
+        FImages = images;
+        FIcons.clear();
+    }
     const TCustomImageList* Images() const { return FImages; }
     // A node at the end of `parent`'s children (of the roots when null).
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& text, int imageIndex, void* data);
@@ -48,6 +54,9 @@ protected:
 
 private:
     const TCustomImageList* FImages = nullptr;
+    // The nodes' icons by their picture (QImage::cacheKey; -1 none): the
+    // nodes of one picture share one icon.
+    QHash<qint64, QIcon> FIcons;
     // The left button went down beside the nodes: that click keeps the selection.
     bool FPulsadoFuera = false;
 };
