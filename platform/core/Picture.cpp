@@ -1,6 +1,7 @@
 #include "platform/core/Picture.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/MotivoSistema.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,7 +21,7 @@ namespace {
 void OpenOrRaise(QFile& file)
 {
     if (QFileInfo(file.fileName()).isDir() || !file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("No se puede abrir el archivo \"%1\".").arg(file.fileName()));
+        throw EFOpenError(NoSePuedeAbrirArchivo(file.fileName()));
 }
 
 // The format of the usual pictures told by their first bytes; Qt tells the
