@@ -321,8 +321,13 @@ void DarHijoAlPadre(QProcess& proceso)
     proceso.setChildProcessModifier([] {
         // the office ends with the viewer, even when the viewer is killed
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        // what the office makes (its control pipe above all) is the user's alone
-        ::umask(077);
+        // nobody else may change what the office makes, nor connect to its
+        // control pipe (that takes the right to write the socket); what it adds
+        // to the machine's shared folders (as root, its extensions' cache) stays
+        // readable by every user's office. Its profile and temporary files are
+        // in folders of the user's alone.
+        const mode_t mascara = ::umask(022);
+        ::umask(mascara | 022);
         // a Ctrl-C in the viewer's terminal is the viewer's: it ends the office itself
         ::setpgid(0, 0);
     });

@@ -1,7 +1,7 @@
 // What the converter hands over: a file for its caller with the mode the
 // caller's umask gives, its own results kept private, a file it cannot read
 // named with the system's reason, and nothing made from a copy a full disk cut
-// short.
+// short; and what its office leaves to others.
 #include "platform/core/Conversor.h"
 #include "tests/common/Archivos.h"
 #include "tests/common/Disco.h"
@@ -9,11 +9,17 @@
 #include "tests/docs/DocsEnv.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace veq;
 using namespace veq::test;
@@ -115,4 +121,53 @@ TEST(Entrega, ACopyAFullDiskCutShortIsAnErrorAndTheDocumentShowsOnceThereIsRoom)
     const QString html = conversor.Convertir(doc, TFormatoDoc::Html);
     EXPECT_EQ(html, cache);
     EXPECT_TRUE(Leer(html).contains("Actividad de control")) << Leer(html).toStdString();
+}
+
+// The office runs with the caller's umask, less the right of others to write:
+// what it adds to the machine's shared folders as root stays readable by every
+// user's office, and only its user may connect to its pipe.
+TEST(Entrega, TheOfficeMakesNothingOthersMayWriteAndOnlyItsUserReachesItsPipe)
+{
+    QTemporaryDir dir;
+    const Mascara m(002);
+    TConversor conversor;
+    TAjustesConversor a;
+    a.Carpeta = dir.filePath("conv");
+    a.Modulo = ModuloOficina();
+    conversor.Configurar(a);
+    conversor.Calentar();
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!conversor.Caliente() && reloj.elapsed() < 120000)
+        QTest::qWait(50);
+    ASSERT_TRUE(conversor.Caliente()) << conversor.ErrorOficina().toStdString();
+    const qint64 pid = conversor.PidOficina();
+    QString mascara, tuberia;
+    for (const QByteArray& l : Leer(QStringLiteral("/proc/%1/status").arg(pid)).split('\n'))
+        if (l.startsWith("Umask:"))
+            mascara = QString::fromLatin1(l.mid(6).trimmed());
+    for (const QByteArray& arg : Leer(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0'))
+        if (arg.startsWith("--accept=pipe,name="))
+            tuberia = QString::fromLatin1(arg.mid(19).split(';').value(0));
+    EXPECT_EQ(mascara.toStdString(), "0022");
+    const QString socket = QStringLiteral("/tmp/OSL_PIPE_%1_%2").arg(::geteuid()).arg(tuberia);
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(socket).constData(), &st), 0) << socket.toStdString();
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 022, 0u) << Octal(st.st_mode & 0777);
+    {
+        const OtroUsuario nadie;
+        if (nadie.Activo()) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un dir {};
+            dir.sun_family = AF_UNIX;
+            std::strncpy(dir.sun_path, QFile::encodeName(socket).constData(), sizeof(dir.sun_path) - 1);
+            const int r = ::connect(fd, reinterpret_cast<sockaddr*>(&dir), sizeof(dir));
+            const int codigo = errno;
+            ::close(fd);
+            EXPECT_EQ(r, -1);
+            EXPECT_EQ(codigo, EACCES);
+        }
+    }
+    conversor.Terminar();
 }
