@@ -2,6 +2,7 @@
 
 #include "components/dxButton.h"
 #include "platform/core/Conversor.h"
+#include "platform/core/MotivoSistema.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/AbrirConPrograma.h"
 #include "platform/ui/Application.h"
@@ -45,7 +46,7 @@ void TFrmDocWordsInt::CargarDocumento(const QString& Ruta, bool BuscarAnexos)
             const QString html = veq::Conversor().Convertir(Ruta, veq::TFormatoDoc::Html);
             QFile archivo(html);
             if (!archivo.open(QIODevice::ReadOnly))
-                throw veq::EFOpenError(QStringLiteral("No se puede abrir el archivo \"%1\".").arg(html));
+                throw veq::EFOpenError(veq::NoSePuedeAbrirArchivo(html));
             JvRichEdit1->setHtml(QString::fromUtf8(archivo.readAll()));
             FDocumentoCargado = true;
         });

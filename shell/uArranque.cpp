@@ -1,6 +1,7 @@
 #include "shell/uArranque.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/QuitOnSignal.h"
 #include "shell/uCalentarDocumentos.h"
 #include "shell/uFormularios.h"
@@ -10,7 +11,11 @@ int EjecutarVisor(veq::TQuitOnSignal& quit)
 {
     veq::InsertFontSubstitutes();
     const veq::TLecturaFuentes fuentes; // while the window is built
-    CrearVentanaPrincipal();
+    {
+        // a start-up error is said on the error output too
+        const veq::MessagesToStderr eco;
+        CrearVentanaPrincipal();
+    }
     quit.SetMainWindow(FrmMain);
     int result = 0;
     if (quit.Requested()) {

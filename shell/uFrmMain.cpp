@@ -41,6 +41,8 @@ struct TFrmMain::TPaginasPreparadas {
     std::vector<veq::TJvNavPanelPage*> Paginas;
     std::exception_ptr Error;
     int PrimeraImagen = 0; // the image list's count before the pages added theirs
+    // each icon file read once: the entries naming it share its picture
+    veq::TIconCache Iconos;
 };
 
 namespace {
@@ -56,12 +58,6 @@ QFont Fuente(QFont font, const QString& nombre, int32_t tam)
     else if (tam < 0)
         font.setPixelSize(-tam);
     return font;
-}
-
-bool ExisteArchivo(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
 }
 
 } // namespace
@@ -268,7 +264,7 @@ void TFrmMain::PrepararPaginas()
             pagina->OnClick = [this](QObject* sender) { veq::RunGuarded([&] { NavPanelPageClick(sender); }); };
             pagina->Tag = e->Id;
             // A page icon is loaded without an existence check: a missing one ends the step.
-            pagina->ImageIndex = ImageList->Add(veq::LoadIconFile(veq::ProgramSubPath(QStringLiteral("Iconos"), e->Icono)));
+            pagina->ImageIndex = ImageList->Add(FPaginas->Iconos.Load(veq::ProgramSubPath(QStringLiteral("Iconos"), e->Icono)));
             FPaginas->Paginas.push_back(nueva.release());
 
             auto* arbol = new veq::TTreeView(pagina);
@@ -307,9 +303,12 @@ void TFrmMain::DescartarPaginas()
 
 void TFrmMain::CargarSubMenu(veq::TTreeView* arbol, QTreeWidgetItem* padre, TMenuApp* primero)
 {
+    veq::TIconCache propios; // called by itself, outside the page-building step
+    veq::TIconCache& iconos = FPaginas ? FPaginas->Iconos : propios;
     for (TMenuApp* e = primero; e; e = e->Siguiente) {
         const QString icono = veq::ProgramSubPath(QStringLiteral("Iconos"), e->Icono);
-        const int indice = ExisteArchivo(icono) ? ImageList->Add(veq::LoadIconFile(icono)) : -1;
+        // one image per entry all the same: the indexes are the entries' own
+        const int indice = iconos.Exists(icono) ? ImageList->Add(iconos.Load(icono)) : -1;
         QTreeWidgetItem* nodo = arbol->AddNode(padre, e->Descripcion, indice, e);
         if (e->Hijos)
             CargarSubMenu(arbol, nodo, e->Hijos);

@@ -30,6 +30,7 @@
 #include <mutex>
 #include <pthread.h>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <signal.h>
@@ -225,20 +226,63 @@ TFinEspera Esperar(const std::shared_ptr<TEspera>& espera, int ms, const std::fu
 }
 
 // Reads the whole source once, read-only, and writes the office's private copy.
+// A copy that could not be written whole (a full disk) is an error: the office
+// would convert what there is of it.
 void CopiarFuente(const QString& origen, const QString& copia)
 {
     QFile fuente(origen);
     if (!fuente.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("No se puede abrir el archivo \"%1\".").arg(origen));
-    QFile destino(copia);
-    if (!destino.open(QIODevice::WriteOnly))
-        throw EConversionError(QStringLiteral("No se puede escribir la copia de trabajo \"%1\".").arg(copia));
+        throw EFOpenError(NoSePuedeAbrirArchivo(origen));
+    const QByteArray ruta = QFile::encodeName(copia);
+    int fd = ::open(ruta.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    auto fallo = [&](int codigo) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(ruta.constData());
+        return EConversionError(
+            QStringLiteral("No se puede escribir la copia de trabajo \"%1\". %2").arg(copia, MotivoSistema(codigo)));
+    };
+    if (fd < 0)
+        throw fallo(errno);
     while (!fuente.atEnd()) {
         const QByteArray bloque = fuente.read(1 << 20);
-        if (bloque.isEmpty() && fuente.error() != QFileDevice::NoError)
+        if (bloque.isEmpty() && fuente.error() != QFileDevice::NoError) {
+            ::close(fd);
+            ::unlink(ruta.constData());
             throw EFOpenError(QStringLiteral("No se puede leer el archivo \"%1\".").arg(origen));
-        destino.write(bloque);
+        }
+        for (qsizetype hecho = 0; hecho < bloque.size();) {
+            const ssize_t n = ::write(fd, bloque.constData() + hecho, size_t(bloque.size() - hecho));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                throw fallo(n < 0 ? errno : ENOSPC);
+            hecho += n;
+        }
     }
+    // a network disk may tell of a failed write only now
+    const int cerrado = ::close(fd);
+    fd = -1;
+    if (cerrado != 0 && errno != EINTR)
+        throw fallo(errno);
+}
+
+// The mode a new file of the caller's gets: what its umask leaves of 0666.
+mode_t ModoDelLlamador()
+{
+    // the umask can be read without changing it since Linux 4.7
+    QFile estado(QStringLiteral("/proc/self/status"));
+    if (estado.open(QIODevice::ReadOnly))
+        for (const QByteArray& linea : estado.readAll().split('\n'))
+            if (linea.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mascara = linea.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(0666 & ~mascara);
+            }
+    const mode_t mascara = ::umask(022);
+    ::umask(mascara);
+    return mode_t(0666 & ~mascara);
 }
 
 // A profile of the office's own, not used by any other office at the moment:
@@ -285,8 +329,13 @@ void DarHijoAlPadre(QProcess& proceso)
     proceso.setChildProcessModifier([] {
         // the office ends with the viewer, even when the viewer is killed
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        // what the office makes (its control pipe above all) is the user's alone
-        ::umask(077);
+        // nobody else may change what the office makes, nor connect to its
+        // control pipe (that takes the right to write the socket); what it adds
+        // to the machine's shared folders (as root, its extensions' cache) stays
+        // readable by every user's office. Its profile and temporary files are
+        // in folders of the user's alone.
+        const mode_t mascara = ::umask(022);
+        ::umask(mascara | 022);
         // a Ctrl-C in the viewer's terminal is the viewer's: it ends the office itself
         ::setpgid(0, 0);
     });
@@ -653,7 +702,7 @@ QString TConversor::Convertir(const QString& archivo, TFormatoDoc formato)
         throw EFOpenError(QStringLiteral("No se encuentra el archivo \"%1\".").arg(archivo));
     QFile fuente(archivo);
     if (info.isDir() || !fuente.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("No se puede abrir el archivo \"%1\".").arg(archivo));
+        throw EFOpenError(NoSePuedeAbrirArchivo(archivo));
     const QByteArray inicio = fuente.read(16);
     fuente.close();
     const QString ext = UpperCaseExt(archivo);
@@ -670,7 +719,7 @@ QString TConversor::Convertir(const QString& archivo, TFormatoDoc formato)
         CarpetaPrivadaBajo(CarpetaEnUso(), QStringLiteral("documentos"));
         if (EsArchivoPropio(cache))
             return cache;
-        ConvertirA(archivo, cache, Sufijo(formato));
+        Producir(archivo, cache, Sufijo(formato), QString(), true);
     } catch (const EConversionError& e) {
         throw Nombrando(e, archivo, ext);
     } catch (const ECarpetaError& e) {
@@ -680,6 +729,12 @@ QString TConversor::Convertir(const QString& archivo, TFormatoDoc formato)
 }
 
 void TConversor::ConvertirA(const QString& origen, const QString& destino, const QString& formato, const QString& importar)
+{
+    Producir(origen, destino, formato, importar, false);
+}
+
+void TConversor::Producir(const QString& origen, const QString& destino, const QString& formato, const QString& importar,
+                          bool privado)
 {
     const QString carpeta = CarpetaPrivada(CarpetaEnUso());
     const QString programa = QFileInfo(FAjustes.Programa).canonicalFilePath();
@@ -805,6 +860,13 @@ void TConversor::ConvertirA(const QString& origen, const QString& destino, const
     const QString temporal = destino + QStringLiteral(".%1.tmp").arg(QUuid::createUuid().toString(QUuid::Id128));
     if (!QFile::rename(salida, temporal) && !QFile::copy(salida, temporal))
         throw EConversionError(QStringLiteral("No se puede escribir \"%1\".").arg(destino));
+    // the office made it the user's alone: a result of the cache stays so, a
+    // file handed to the caller is as any other the caller makes
+    if (::chmod(QFile::encodeName(temporal).constData(), privado ? 0600 : ModoDelLlamador()) != 0) {
+        const int codigo = errno;
+        QFile::remove(temporal);
+        throw EConversionError(QStringLiteral("No se puede escribir \"%1\". %2").arg(destino, MotivoSistema(codigo)));
+    }
     if (::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(destino).constData()) != 0) {
         QFile::remove(temporal);
         throw EConversionError(QStringLiteral("No se puede escribir \"%1\".").arg(destino));

@@ -66,7 +66,8 @@ public:
     QString RutaCache(const QString& archivo, TFormatoDoc formato) const;
 
     // Writes `destino` as `formato` ("doc", "xls", "jpg", "bmp", "wmf", "pdf",
-    // ...) from `origen`, through the warm office, without the cache.
+    // ...) from `origen`, through the warm office, without the cache; the file
+    // gets the mode the caller's umask gives a new one.
     // `importar` names an import filter or is empty for the office's detection.
     void ConvertirA(const QString& origen, const QString& destino, const QString& formato,
                     const QString& importar = QString());
@@ -81,6 +82,10 @@ private:
     // of the user's own in the temporary folder, said once on the error output.
     // What ended viewers left there goes the first time.
     QString CarpetaEnUso() const;
+    // ConvertirA; `privado`: the result is the user's alone (the cache),
+    // otherwise it has the mode the caller's umask gives a new file.
+    void Producir(const QString& origen, const QString& destino, const QString& formato, const QString& importar,
+                  bool privado);
     struct Datos;
     std::unique_ptr<Datos> d;
     TAjustesConversor FAjustes;

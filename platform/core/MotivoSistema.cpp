@@ -1,6 +1,11 @@
 #include "platform/core/MotivoSistema.h"
 
+#include <QFile>
+
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace veq {
 
@@ -29,6 +34,27 @@ QString MotivoSistema(int codigo)
     case ENOMEM: return QStringLiteral("No hay memoria suficiente.");
     default: return QStringLiteral("Error del sistema %1.").arg(codigo);
     }
+}
+
+QString MotivoDeLectura(const QString& ruta)
+{
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        const int codigo = errno;
+        // the folders' own text would mislead for a file
+        return codigo == ENOENT ? QStringLiteral("El archivo no existe.") : MotivoSistema(codigo);
+    }
+    struct stat st {};
+    const bool carpeta = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    ::close(fd);
+    return carpeta ? MotivoSistema(EISDIR) : QString();
+}
+
+QString NoSePuedeAbrirArchivo(const QString& ruta)
+{
+    const QString motivo = MotivoDeLectura(ruta);
+    const QString texto = QStringLiteral("No se puede abrir el archivo \"%1\".").arg(ruta);
+    return motivo.isEmpty() ? texto : texto + QLatin1Char(' ') + motivo;
 }
 
 } // namespace veq

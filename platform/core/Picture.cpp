@@ -1,6 +1,7 @@
 #include "platform/core/Picture.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/MotivoSistema.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,7 +21,7 @@ namespace {
 void OpenOrRaise(QFile& file)
 {
     if (QFileInfo(file.fileName()).isDir() || !file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("No se puede abrir el archivo \"%1\".").arg(file.fileName()));
+        throw EFOpenError(NoSePuedeAbrirArchivo(file.fileName()));
 }
 
 // The format of the usual pictures told by their first bytes; Qt tells the
@@ -177,6 +178,28 @@ QImage LoadIconFile(const QString& path, int size)
     if (best.size() != QSize(size, size))
         best = best.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return best;
+}
+
+QImage TIconCache::Load(const QString& path, int size)
+{
+    const QString key = QString::number(size) + QLatin1Char(':') + path;
+    const auto it = FIcons.constFind(key);
+    if (it != FIcons.constEnd())
+        return *it;
+    const QImage icon = LoadIconFile(path, size);
+    FIcons.insert(key, icon);
+    return icon;
+}
+
+bool TIconCache::Exists(const QString& path)
+{
+    const auto it = FExists.constFind(path);
+    if (it != FExists.constEnd())
+        return *it;
+    const QFileInfo info(path);
+    const bool exists = info.exists() && !info.isDir();
+    FExists.insert(path, exists);
+    return exists;
 }
 
 } // namespace veq

@@ -4,6 +4,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <atomic>
+#include <cstdio>
+
 namespace veq {
 
 namespace {
@@ -36,7 +39,26 @@ QMessageBox::Icon kindIcon(TMsgDlgType kind)
     }
     return QMessageBox::NoIcon;
 }
+
+std::atomic<int>& echoes()
+{
+    static std::atomic<int> n{0};
+    return n;
+}
+
+void Echo(const MessageRecord& message)
+{
+    if (echoes() == 0)
+        return;
+    const QString name = QCoreApplication::applicationName();
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(name.isEmpty() ? QStringLiteral("VeqViewer") : name),
+                 qUtf8Printable(message.text));
+    std::fflush(stderr);
+}
 } // namespace
+
+MessagesToStderr::MessagesToStderr() { ++echoes(); }
+MessagesToStderr::~MessagesToStderr() { --echoes(); }
 
 MessageRecorder::MessageRecorder() : FPrevious(currentRecorder()) { currentRecorder() = this; }
 MessageRecorder::~MessageRecorder() { currentRecorder() = FPrevious; }
@@ -62,6 +84,7 @@ QWidget* MessageParent(QWidget* desde)
 
 int ShowModalMessage(const MessageRecord& message)
 {
+    Echo(message);
     if (MessageRecorder* r = currentRecorder()) {
         r->messages.push_back(message);
         return r->responder ? r->responder(message) : r->answer;

@@ -52,6 +52,16 @@ QWidget* MessageParent(QWidget* desde);
 // The one place every message goes through; returns the modal result.
 int ShowModalMessage(const MessageRecord& message);
 
+// While alive, every message is also written to the error output, after the
+// program's name: what the start-up says reaches a script or an offscreen run.
+class MessagesToStderr {
+public:
+    MessagesToStderr();
+    ~MessagesToStderr();
+    MessagesToStderr(const MessagesToStderr&) = delete;
+    MessagesToStderr& operator=(const MessagesToStderr&) = delete;
+};
+
 // While alive, messages are appended here instead of being shown; each one is
 // answered with `answer` (or by `responder` when set).
 class MessageRecorder {

@@ -41,17 +41,23 @@ QTreeWidgetItem* TTreeView::AddNode(QTreeWidgetItem* parent, const QString& text
     if (FImages) {
         // The same picture when selected: no highlighted variant. A node without
         // one keeps the image's place blank, so its text lines up with its siblings'.
-        QPixmap p;
-        if (imageIndex >= 0) {
-            p = QPixmap::fromImage(FImages->GetBitmap(imageIndex));
-        } else {
-            p = QPixmap(FImages->Width(), FImages->Height());
-            p.fill(Qt::transparent);
+        const QImage image = imageIndex >= 0 ? FImages->GetBitmap(imageIndex) : QImage();
+        const qint64 key = imageIndex >= 0 ? image.cacheKey() : -1;
+        auto it = FIcons.find(key);
+        if (it == FIcons.end()) {
+            QPixmap p;
+            if (imageIndex >= 0) {
+                p = QPixmap::fromImage(image);
+            } else {
+                p = QPixmap(FImages->Width(), FImages->Height());
+                p.fill(Qt::transparent);
+            }
+            QIcon icon;
+            icon.addPixmap(p, QIcon::Normal);
+            icon.addPixmap(p, QIcon::Selected);
+            it = FIcons.insert(key, icon);
         }
-        QIcon icon;
-        icon.addPixmap(p, QIcon::Normal);
-        icon.addPixmap(p, QIcon::Selected);
-        node->setIcon(0, icon);
+        node->setIcon(0, *it);
     }
     return node;
 }

@@ -5,6 +5,8 @@
 // from the keyboard (Enter, Return) selects it and runs what a double click
 // runs: OnClick, then OnDblClick.
 // A text too long for the tree ends in "…" and shows whole as a tool tip.
+#include <QHash>
+#include <QIcon>
 #include <QTreeWidget>
 #include <functional>
 
@@ -17,7 +19,11 @@ class TTreeView : public QTreeWidget {
 public:
     explicit TTreeView(QWidget* parent = nullptr);
 
-    void SetImages(const TCustomImageList* images) { FImages = images; }
+    void SetImages(const TCustomImageList* images)
+    {
+        FImages = images;
+        FIcons.clear();
+    }
     const TCustomImageList* Images() const { return FImages; }
     // A node at the end of `parent`'s children (of the roots when null).
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& text, int imageIndex, void* data);
@@ -57,6 +63,9 @@ private:
     void Activado(const QModelIndex& index);
 
     const TCustomImageList* FImages = nullptr;
+    // The nodes' icons by their picture (QImage::cacheKey; -1 none): the
+    // nodes of one picture share one icon.
+    QHash<qint64, QIcon> FIcons;
     // The left button went down beside the nodes: that click keeps the selection.
     bool FPulsadoFuera = false;
     // Inside keyPressEvent: an activation then comes from the keyboard, not

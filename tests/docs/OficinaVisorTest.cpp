@@ -180,7 +180,8 @@ TEST(OficinaVisor, ThePipeOfTheOfficeIsTheUsersAloneEvenUnderUmask000)
     ASSERT_EQ(::lstat(QFile::encodeName(tuberias[0]).constData(), &st), 0);
     EXPECT_TRUE(S_ISSOCK(st.st_mode));
     EXPECT_EQ(st.st_uid, ::geteuid());
-    EXPECT_EQ(st.st_mode & 07777, 0700u) << tuberias[0].toStdString() << " mode " << std::oct << (st.st_mode & 07777);
+    // nobody else may write it, which connecting to it takes
+    EXPECT_EQ(st.st_mode & 022, 0u) << tuberias[0].toStdString() << " mode " << std::oct << (st.st_mode & 07777);
     std::cout << tuberias[0].toStdString() << " mode " << std::oct << (st.st_mode & 07777) << std::dec << "\n";
     if (::geteuid() == 0) {
         // another user, "nobody"

@@ -559,7 +559,7 @@ TEST_F(Acciones, AFailingActionShowsTheErrorDialogWithoutTheErrorCrossingQt)
         QString mensaje; // empty: the engine's own text, naming the file
     } cases[] = {
         {"welcome picture", [] { QTest::mouseClick(FrmBienvenida->Image, Qt::LeftButton); },
-         "No se puede abrir el archivo \"" + d.Ruta("Imagenes/inicio2.png") + "\"."},
+         "No se puede abrir el archivo \"" + d.Ruta("Imagenes/inicio2.png") + "\". El archivo no existe."},
         {"assign without a company",
          [this] {
              QTest::mouseClick(FrmBienvenida->Image, Qt::LeftButton); // closes it

@@ -102,6 +102,12 @@ TEST(FrmMain, StartUpBuildsHeaderBackgroundAndPages)
             EXPECT_EQ(blank.pixelColor(8, 8).alpha(), 0);
         }
         EXPECT_EQ(veq::TTreeView::ImageIndex(t0->topLevelItem(1)), 2); // same file again: its own image
+        // ... and the picture read the first time: each file is read once, and
+        // the nodes of one picture show one icon
+        EXPECT_EQ(f->ImageList->GetBitmap(2).cacheKey(), f->ImageList->GetBitmap(1).cacheKey());
+        EXPECT_EQ(f->ImageList->GetBitmap(3).cacheKey(), f->ImageList->GetBitmap(0).cacheKey());
+        EXPECT_NE(f->ImageList->GetBitmap(1).cacheKey(), f->ImageList->GetBitmap(0).cacheKey());
+        EXPECT_EQ(t0->topLevelItem(1)->icon(0).cacheKey(), aseg->icon(0).cacheKey());
 
         // A page without children has an empty tree in BotonDesde.
         veq::TTreeView* t1 = Arbol(*f, 1);
