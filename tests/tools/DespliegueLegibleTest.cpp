@@ -14,9 +14,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// gtest shows a QString as its text
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 QStringList Archivos(const QString& carpeta)
