@@ -1,8 +1,10 @@
 // Costs of the components' drawing: the gradient rebuild that runs on every
-// resize, one paint of a button from its cached gradients, and the help balloon
-// of a very long text.
+// resize, one paint of a button from its cached gradients, the help balloon of
+// a very long text, and one paint of a chart's legend of sixteen rows in a box
+// short for them.
 #include "components/Balloon.h"
 #include "components/dxButton.h"
+#include "platform/ui/Chart.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -68,6 +70,25 @@ static void BM_BalloonOfAMegabyte(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BalloonOfAMegabyte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+static void BM_ChartLegendPaint(benchmark::State& state)
+{
+    TChartLegend legend;
+    legend.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    std::vector<TChartLegend::Row> rows;
+    for (int i = 0; i < 16; ++i)
+        rows.push_back({TChart::Palette()[size_t(i)], QStringLiteral("Concepto %1 de la cuenta").arg(i + 1),
+                        QLocale().toString(5200000.0 / (i + 1), 'f', 2)});
+    legend.SetRows(rows);
+    legend.resize(119, 278);
+    QImage canvas(legend.size(), QImage::Format_RGB32);
+    legend.render(&canvas); // first render delivers the pending resize
+    for (auto _ : state) {
+        legend.render(&canvas);
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+}
+BENCHMARK(BM_ChartLegendPaint);
 
 int main(int argc, char** argv)
 {

@@ -96,25 +96,61 @@ std::pair<double, double> AxisRange(double lo, double hi, double room)
     return {lo < 0 ? lo - pad : 0, hi > 0 ? hi + pad : 0};
 }
 
-// The figures of a value axis over amounts from `lo` to `hi` with `room` of their
-// span beyond them, five ticks made nice (what SetValueRange gives).
-std::vector<double> AxisFigures(double lo, double hi, double room)
+// The most ticks a value axis starts from; a short plot gets fewer.
+constexpr int kMostTicks = 5;
+
+// A value axis's range and its ticks on one nice step.
+struct AxisScale {
+    double Min, Max;
+    int Ticks;
+};
+
+// The scale of an axis over [min, max]: Qt Charts' nice numbers for `ticks`
+// ticks, then a coarser nice step (1, 2, 5 times a power of ten) while they
+// come to more ticks than that. A range on both sides of 0 has 3 at least.
+AxisScale NiceScale(double min, double max, int ticks)
 {
-    auto [min, max] = AxisRange(lo, hi, room);
-    const double step = NiceNumber(NiceNumber(max - min, true) / 4, false);
-    min = std::floor(min / step) * step;
-    max = std::ceil(max / step) * step;
+    ticks = std::max(min < 0 && max > 0 ? 3 : 2, ticks);
+    double step = NiceNumber(NiceNumber(max - min, true) / (ticks - 1), false);
+    for (;;) {
+        const double from = std::floor(min / step), to = std::ceil(max / step);
+        const int count = int(to - from) + 1;
+        if (count <= ticks)
+            return {from * step, to * step, count};
+        const double z = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        const double q = std::round(step / z);
+        step = (q < 2 ? 2 : q < 5 ? 5 : 10) * z;
+    }
+}
+
+// The figures of a value axis over amounts from `lo` to `hi` with `room` of their
+// span beyond them, at most `ticks` of them (what SetValueRange gives).
+std::vector<double> AxisFigures(double lo, double hi, double room, int ticks)
+{
+    const auto [min, max] = AxisRange(lo, hi, room);
+    const AxisScale scale = NiceScale(min, max, ticks);
+    const double step = (scale.Max - scale.Min) / std::max(1, scale.Ticks - 1);
     std::vector<double> out;
-    for (double v = min; v <= max + step / 2 && out.size() < 64; v += step)
-        out.push_back(v);
+    for (int k = 0; k < scale.Ticks; ++k)
+        out.push_back(scale.Min + k * step);
     return out;
 }
 
-// Pushes boxes sorted by top down until none overlaps the one before it, then
-// back up from the bottom when the last ones fall out of [top, bottom].
-void Separate(std::vector<QRectF*>& boxes, double top, double bottom)
+// The most ticks whose figures a value axis beside a plot `height` high shows
+// whole: Qt Charts gives each figure the axis's height over the ticks, less a
+// padding of 4 above and below, and puts "..." for a figure taller than that;
+// its axis stands at least as high as the plot.
+int TicksFor(double height, const QFont& font)
 {
-    std::sort(boxes.begin(), boxes.end(), [](const QRectF* a, const QRectF* b) { return a->top() < b->top(); });
+    const double figure = QFontMetricsF(font).height() + 2; // with the text item's margins
+    return std::clamp(int(std::floor(height / (figure + 8))), 2, kMostTicks);
+}
+
+// Pushes boxes, in their order from the top, down until none overlaps the one
+// before it, then back up from the bottom when the last ones fall out of
+// [top, bottom].
+void Separate(const std::vector<QRectF*>& boxes, double top, double bottom)
+{
     double next = top;
     for (QRectF* b : boxes) {
         if (b->top() < next)
@@ -137,17 +173,23 @@ void Separate(std::vector<QRectF*>& boxes, double top, double bottom)
     }
 }
 
-// Separate for a column of boxes beside a circle: those above its centre are
-// pushed up and those below pushed down, away from the circle, where the
-// column leaves them more room; the whole column is separated again if the two
-// halves then meet.
-void SeparateAway(std::vector<QRectF*>& boxes, double centre, double top, double bottom)
+// Separate for a column of boxes beside a circle, in their order along it from
+// the top, which they keep, so that their lines do not cross: those above its
+// centre are pushed up and those below pushed down, away from the circle,
+// where the column leaves them more room; the whole column is separated again
+// if the two halves then meet.
+void SeparateAway(const std::vector<QRectF*>& boxes, double centre, double top, double bottom)
 {
+    // none above the one before it (a box moved to where the circle leaves it room may be)
+    for (size_t k = 1; k < boxes.size(); ++k)
+        if (boxes[k]->center().y() < boxes[k - 1]->center().y())
+            boxes[k]->moveTop(boxes[k - 1]->center().y() - boxes[k]->height() / 2);
     std::vector<QRectF*> upper, lower;
     for (QRectF* b : boxes)
         (b->center().y() < centre ? upper : lower).push_back(b);
     Separate(lower, top, bottom);
-    std::sort(upper.begin(), upper.end(), [](const QRectF* a, const QRectF* b) { return a->bottom() > b->bottom(); });
+    // the upper half from the centre up
+    std::reverse(upper.begin(), upper.end());
     double next = bottom;
     for (QRectF* b : upper) {
         if (b->bottom() > next)
@@ -371,12 +413,15 @@ void TChart::Rebuild()
     FChart->setLocale(QLocale());
     if (FPie) {
         FPie->clear();
+        // white seams between slices; a whole pie has none, also where every
+        // other point is 0; a slice of 0 has no outline, which would stand as
+        // a line from the centre
+        const auto drawn = std::count_if(FPoints.begin(), FPoints.end(), [](const Point& p) { return p.Value != 0; });
         // slices by their size: a negative amount is still a share of the whole
         for (const Point& p : FPoints) {
             auto* slice = FPie->append(p.Label, std::fabs(p.Value));
             slice->setBrush(p.Color);
-            // white seams between slices; a whole pie has none
-            slice->setPen(FPoints.size() > 1 ? QPen(Qt::white, 1) : QPen(p.Color, 1));
+            slice->setPen(p.Value == 0 ? QPen(Qt::NoPen) : drawn > 1 ? QPen(Qt::white, 1) : QPen(p.Color, 1));
         }
         FPie->setPieSize(FMarksVisible ? kPieSizeWithMarks : kPieSizeAlone);
         FPie->setHorizontalPosition(0.5);
@@ -407,9 +452,9 @@ void TChart::SetValueRange()
 {
     const auto [lo, hi] = Amounts();
     const auto [min, max] = AxisRange(lo, hi, FRoom);
-    FAxisY->setTickCount(5); // nice numbers change the count: start each chart alike
-    FAxisY->setRange(min, max);
-    FAxisY->applyNiceNumbers();
+    const AxisScale scale = NiceScale(min, max, FTicks);
+    FAxisY->setRange(scale.Min, scale.Max);
+    FAxisY->setTickCount(scale.Ticks);
 }
 
 // The least and the greatest amount, 0 among them.
@@ -444,7 +489,8 @@ void TChart::showEvent(QShowEvent* event)
 // The chart on the left, the legend on the right: the legend takes what it
 // needs up to half the width, but a bar chart first keeps the width that shows
 // its value axis's figures whole, in a smaller font where the legend would
-// otherwise lose its values. True when that laid the chart out.
+// otherwise lose its values; the legend keeps at least the width of its values
+// in its least font. True when that laid the chart out.
 bool TChart::PlaceChildren()
 {
     int legend = 0;
@@ -461,7 +507,9 @@ bool TChart::PlaceChildren()
                 FAxisY->setLabelsFont(axisFont);
             legend = std::min(legend, width() - ChartWidthFor(axisFont));
         }
-        legend = std::max(0, legend);
+        // never narrower than its values whole beside their swatches in the
+        // least font its rows take: its labels give way first
+        legend = std::max(legend, std::min(FLegend->LeastWidth(), width() / 2));
     }
     FLegend->setGeometry(width() - legend, 0, legend, height());
     if (!FView)
@@ -486,8 +534,9 @@ int TChart::ChartWidthFor(const QFont& axisFont) const
     double figure = 0;
     // every room PlaceBarMarks may give the axis
     for (double room = kRoomFirst; room < kRoomMost + kRoomStep / 2; room += kRoomStep)
-        for (double v : AxisFigures(lo, hi, room))
-            figure = std::max(figure, fm.horizontalAdvance(QLocale().toString(v, 'f', 0)));
+        for (int ticks = 2; ticks <= kMostTicks; ++ticks)
+            for (double v : AxisFigures(lo, hi, room, ticks))
+                figure = std::max(figure, fm.horizontalAdvance(QLocale().toString(v, 'f', 0)));
     const double axis = figure + 24; // with its ticks and the gaps beside its figures
     const double plot = Count() * (QFontMetricsF(NameFont(font(), 0)).height() + 1);
     return int(std::ceil(std::max(axis / kAxisPortion, axis + plot + 8))) + kChartMargins.left() + kChartMargins.right();
@@ -510,8 +559,8 @@ void TChart::LayOut()
         return;
     if (FKind == TChartKind::Bar) {
         FRoom = kRoomFirst;
-        SetValueRange();
-        LayOutBars();
+        FTicks = kMostTicks;
+        LayOutAxisAndBars();
     } else {
         FChart->setMargins(kChartMargins);
         ActivateLayout();
@@ -532,6 +581,22 @@ void TChart::ActivateLayout()
     if (QGraphicsLayout* layout = FChart->layout()) {
         layout->invalidate();
         layout->activate();
+    }
+}
+
+// The value axis and the plot, with no more ticks than the plot's height
+// shows whole figures for; fewer ticks may make the figures wider, and the
+// plot lower, so again until they hold (the count only falls, down to the
+// least an axis has).
+void TChart::LayOutAxisAndBars()
+{
+    for (;;) {
+        SetValueRange();
+        LayOutBars();
+        const int most = TicksFor(FChart->plotArea().height(), FAxisY->labelsFont());
+        if (FAxisY->tickCount() <= most || most >= FTicks)
+            return;
+        FTicks = most;
     }
 }
 
@@ -568,6 +633,15 @@ QGraphicsRectItem* MarkBox(QGraphicsItem* parent, int point, const QString& text
     return box;
 }
 
+// The box's text, and its size to hold it.
+void SetBoxText(QGraphicsRectItem* box, const QString& value)
+{
+    auto* text = static_cast<QGraphicsSimpleTextItem*>(box->childItems().first());
+    text->setText(value);
+    const QRectF r = text->boundingRect();
+    box->setRect(0, 0, r.width() + 6, r.height() + 2);
+}
+
 // The box's text as the label cut to fit `width` with its percentage whole.
 void Shorten(QGraphicsRectItem* box, const QString& label, const QString& percent, double width)
 {
@@ -576,11 +650,9 @@ void Shorten(QGraphicsRectItem* box, const QString& label, const QString& percen
     const double forLabel = width - 6 - fm.horizontalAdvance(QLatin1Char(' ') + percent);
     QString cut = label.isEmpty() ? QString() : fm.elidedText(label, Qt::ElideRight, std::max(0.0, forLabel));
     // a name cut to its first letters tells nothing: then the percentage alone
-    if (cut != label && cut.chopped(1).size() < std::max(4, int(label.size()) / 3))
+    if (cut != label && cut.size() - 1 < std::max(4, int(label.size()) / 3))
         cut.clear();
-    text->setText(cut.isEmpty() ? percent : cut + QLatin1Char(' ') + percent);
-    const QRectF r = text->boundingRect();
-    box->setRect(0, 0, r.width() + 6, r.height() + 2);
+    SetBoxText(box, cut.isEmpty() ? percent : cut + QLatin1Char(' ') + percent);
 }
 
 } // namespace
@@ -671,6 +743,7 @@ void TChart::PlacePieMarks()
         bool Right;
         int Index;
         double Percent;
+        double WantY; // its middle's height level with its slice
     };
     std::vector<Mark> marks;
     double start = 0;
@@ -689,6 +762,7 @@ void TChart::PlacePieMarks()
         const QPointF want = c + QPointF(std::sin(mid), -std::cos(mid)) * (radius * 1.18);
         const QSizeF size = m.Box->rect().size();
         m.Rect = QRectF(QPointF(0, want.y() - size.height() / 2), size);
+        m.WantY = want.y();
         marks.push_back(m);
     }
     // a column taller than the chart leaves out its smallest slices' marks (the
@@ -711,46 +785,101 @@ void TChart::PlacePieMarks()
         }
     }
     const double ring = radius * 1.18;
-    // a mark too wide beside the pie at its height moves up or down to where
-    // the circle leaves it room, if there is such a height
-    for (Mark& m : marks) {
-        const double dx = (m.Right ? whole.right() - c.x() : c.x() - whole.left()) - 4 - m.Rect.width();
-        if (dx < 0 || dx >= ring)
-            continue;
-        const double dy = std::sqrt(ring * ring - dx * dx);
-        const double now = m.Rect.center().y() - c.y();
-        if (std::fabs(now) < dy)
-            m.Rect.moveTop(c.y() + (now < 0 ? -dy : dy) - m.Rect.height() / 2);
+    // How far across from the centre a box stands beside the pie: on the ring
+    // at its middle's height, and clear of the pie over its whole height (a
+    // box at twelve or six o'clock of a small pie would touch it).
+    auto across = [&](const QRectF& r) {
+        const double dy = std::fabs(r.center().y() - c.y());
+        const double nearest = r.top() > c.y() ? r.top() - c.y() : r.bottom() < c.y() ? c.y() - r.bottom() : 0.0;
+        const double clear = radius + 2 * kMarkGap;
+        return std::max(dy < ring ? std::sqrt(ring * ring - dy * dy) : 0.0,
+                        nearest < clear ? std::sqrt(clear * clear - nearest * nearest) : 0.0);
+    };
+    // Each mark is tried whole (moved up or down to where the circle leaves
+    // its text room, if it is too wide at its height), then at its own height
+    // with its label cut to the room there, then as its percentage alone; one
+    // that fits none of these makes way: the smallest slice's mark on its side
+    // is left out, so that the largest keep theirs.
+    enum Level { Whole, Cut, PercentAlone };
+    std::vector<int> level(marks.size(), Whole);
+    std::vector<bool> fails;
+    for (int pass = 0; pass <= 3 * int(marks.size()); ++pass) {
+        for (size_t k = 0; k < marks.size(); ++k) {
+            Mark& m = marks[k];
+            SetBoxText(m.Box, level[k] == PercentAlone ? PercentText(m.Percent) : MarkText(m.Index));
+            m.Rect = QRectF(QPointF(0, m.WantY - m.Box->rect().height() / 2), m.Box->rect().size());
+            if (level[k] != Whole)
+                continue;
+            const double dx = (m.Right ? whole.right() - c.x() : c.x() - whole.left()) - 4 - m.Rect.width();
+            if (dx < 0 || dx >= ring)
+                continue;
+            const double dy = std::sqrt(ring * ring - dx * dx);
+            const double now = m.Rect.center().y() - c.y();
+            if (std::fabs(now) < dy)
+                m.Rect.moveTop(c.y() + (now < 0 ? -dy : dy) - m.Rect.height() / 2);
+        }
+        // each side as a column of boxes along the circle from the top, none over another
+        for (bool right : {true, false}) {
+            std::vector<QRectF*> side;
+            for (Mark& m : marks)
+                if (m.Right == right)
+                    side.push_back(&m.Rect);
+            if (!right)
+                std::reverse(side.begin(), side.end());
+            SeparateAway(side, c.y(), whole.top(), whole.bottom());
+        }
+        fails.assign(marks.size(), false);
+        for (size_t k = 0; k < marks.size(); ++k) {
+            Mark& m = marks[k];
+            const double dx = across(m.Rect);
+            // a label too long for its side is shortened, so that the box stays off the pie
+            const double room = m.Right ? whole.right() - (c.x() + dx + 4) : c.x() - dx - 4 - whole.left();
+            if (m.Rect.width() > room && level[k] != PercentAlone)
+                Shorten(m.Box, Label(m.Index), PercentText(m.Percent), room);
+            m.Rect.setWidth(m.Box->rect().width());
+            double x = m.Right ? c.x() + dx + 4 : c.x() - dx - 4 - m.Rect.width();
+            x = std::clamp(x, whole.left(), std::max(whole.left(), whole.right() - m.Rect.width()));
+            m.Rect.moveLeft(x);
+            const QPointF near(std::clamp(c.x(), m.Rect.left(), m.Rect.right()),
+                               std::clamp(c.y(), m.Rect.top(), m.Rect.bottom()));
+            fails[k] = std::hypot(near.x() - c.x(), near.y() - c.y()) < radius + 1 || m.Rect.width() > whole.width()
+                    || m.Rect.top() < whole.top() - 0.5 || m.Rect.bottom() > whole.bottom() + 0.5;
+        }
+        // of two marks over each other, the smaller slice's
+        for (size_t k = 0; k < marks.size(); ++k)
+            for (size_t j = k + 1; j < marks.size(); ++j)
+                if (marks[k].Rect.intersects(marks[j].Rect))
+                    fails[marks[k].Percent < marks[j].Percent ? k : j] = true;
+        if (std::none_of(fails.begin(), fails.end(), [](bool f) { return f; }))
+            break;
+        bool drop[2] = {false, false};
+        for (size_t k = 0; k < marks.size(); ++k)
+            if (fails[k]) {
+                if (level[k] != PercentAlone)
+                    ++level[k];
+                else
+                    drop[marks[k].Right] = true;
+            }
+        for (bool right : {true, false}) {
+            if (!drop[right])
+                continue;
+            size_t smallest = marks.size();
+            for (size_t k = 0; k < marks.size(); ++k)
+                if (marks[k].Right == right && (smallest == marks.size() || marks[k].Percent < marks[smallest].Percent))
+                    smallest = k;
+            delete marks[smallest].Box;
+            marks.erase(marks.begin() + std::ptrdiff_t(smallest));
+            level.erase(level.begin() + std::ptrdiff_t(smallest));
+        }
+        fails.assign(marks.size(), false);
     }
-    // each side as a column of boxes along the circle, none over another
-    for (bool right : {true, false}) {
-        std::vector<QRectF*> side;
-        for (Mark& m : marks)
-            if (m.Right == right)
-                side.push_back(&m.Rect);
-        SeparateAway(side, c.y(), whole.top(), whole.bottom());
-    }
-    std::vector<QRectF> placed;
-    for (Mark& m : marks) {
-        const double dy = m.Rect.center().y() - c.y();
-        const double dx = std::fabs(dy) < ring ? std::sqrt(ring * ring - dy * dy) : 0.0;
-        // a label too long for its side is shortened, so that the box stays off the pie
-        const double room = m.Right ? whole.right() - (c.x() + dx + 4) : c.x() - dx - 4 - whole.left();
-        if (m.Rect.width() > room)
-            Shorten(m.Box, Label(m.Index), PercentText(m.Percent), room);
-        m.Rect.setWidth(m.Box->rect().width());
-        double x = m.Right ? c.x() + dx + 4 : c.x() - dx - 4 - m.Rect.width();
-        x = std::clamp(x, whole.left(), std::max(whole.left(), whole.right() - m.Rect.width()));
-        m.Rect.moveLeft(x);
-        // one that would still stand on the pie or on another mark is left out
-        const QPointF near(std::clamp(c.x(), m.Rect.left(), m.Rect.right()), std::clamp(c.y(), m.Rect.top(), m.Rect.bottom()));
-        const bool onPie = std::hypot(near.x() - c.x(), near.y() - c.y()) < radius + 1;
-        const bool onMark = std::any_of(placed.begin(), placed.end(), [&](const QRectF& o) { return o.intersects(m.Rect); });
-        if (onPie || onMark || m.Rect.width() > whole.width()) {
+    for (size_t k = 0; k < marks.size(); ++k) {
+        Mark& m = marks[k];
+        // what still finds no place after every try is left out
+        if (fails[k]) {
             delete m.Box;
             continue;
         }
-        placed.push_back(m.Rect);
         m.Box->setPos(m.Rect.topLeft());
         const QPointF end(m.Right ? m.Rect.left() : m.Rect.right(), m.Rect.center().y());
         auto* line = new QGraphicsPathItem(LeaderAround(c, radius, m.Edge, end), FChart);
@@ -834,16 +963,14 @@ void TChart::PlaceBarMarks()
     double best = FRoom;
     while (least > 0 && FRoom + kRoomStep < kRoomMost + kRoomStep / 2) {
         FRoom += kRoomStep;
-        SetValueRange();
-        LayOutBars();
+        LayOutAxisAndBars();
         const int cut = PlaceBarMarksOnce();
         if (cut < least)
             least = cut, best = FRoom;
     }
     if (FRoom != best) {
         FRoom = best;
-        SetValueRange();
-        LayOutBars();
+        LayOutAxisAndBars();
         PlaceBarMarksOnce();
     }
 }
@@ -1019,6 +1146,7 @@ TChartLegend::TChartLegend(QWidget* parent) : QWidget(parent)
 void TChartLegend::SetRows(std::vector<Row> rows)
 {
     FRows = std::move(rows);
+    FLaid.reset();
     updateGeometry();
     update();
 }
@@ -1041,53 +1169,66 @@ QSize TChartLegend::sizeHint() const
     return QSize(MinimumWidth() + label, 100);
 }
 
-// The rows' font and height: the widget's font where the box holds every row,
-// else tighter rows and a smaller font down to one still readable.
-TChartLegend::Fit TChartLegend::RowsFit() const
+// The rows' font and height: the widget's font where the box holds every row
+// and each row its swatch and value whole, else tighter rows and a smaller
+// font down to one still readable; a label takes what the row leaves.
+const TChartLegend::Laid& TChartLegend::Layout() const
 {
-    QFont f = font();
-    const int room = height() - 16 - 2 * kLegendPad;
+    if (FLaid && FLaid->For == size() && FLaid->Base == font())
+        return *FLaid;
     const int rows = int(FRows.size());
-    if (rows * (QFontMetrics(f).height() + 3) <= room)
-        return {f, QFontMetrics(f).height() + 3};
-    f = Shrunk(f, [&](const QFont& g) { return rows * (QFontMetrics(g).height() + 1) <= room; });
-    return {f, QFontMetrics(f).height() + 1};
+    const int room = height() - 16 - 2 * kLegendPad;
+    const int across = width() - 12 - 2 * kLegendPad;
+    auto wide = [&](const QFont& f) { return kSwatch + 2 * kLegendPad + WidestValue(f) <= across; };
+    Laid l;
+    l.For = size();
+    l.Base = font();
+    l.Font = font();
+    l.RowHeight = QFontMetrics(l.Font).height() + 3;
+    if (rows * l.RowHeight > room || !wide(l.Font)) {
+        l.Font = Shrunk(l.Font, [&](const QFont& g) { return wide(g) && rows * (QFontMetrics(g).height() + 1) <= room; });
+        const int h = QFontMetrics(l.Font).height();
+        l.RowHeight = rows * (h + 3) <= room ? h + 3 : h + 1;
+    }
+    l.ValueWidth = WidestValue(l.Font);
+    const int h = std::min(height() - 16, rows * l.RowHeight + 2 * kLegendPad);
+    l.Box = QRect(4, (height() - h) / 2, width() - 12, h);
+    const int fit = std::max(0, (l.Box.height() - 2 * kLegendPad) / l.RowHeight);
+    // the last row that fits says that more follow
+    l.Shown = fit >= rows ? rows : std::max(0, fit - 1);
+    FLaid = l;
+    return *FLaid;
 }
 
-QFont TChartLegend::RowFont() const { return RowsFit().Font; }
+QFont TChartLegend::RowFont() const { return Layout().Font; }
 
-int TChartLegend::MinimumWidth() const { return kLegendPad * 4 + kSwatch + WidestValue(font()) + 16; }
+int TChartLegend::MinimumWidth() const { return WidthFor(font()); }
 
-QRect TChartLegend::Box() const
+int TChartLegend::LeastWidth() const
 {
-    const int h = std::min(height() - 16, int(FRows.size()) * RowsFit().RowHeight + 2 * kLegendPad);
-    return QRect(4, (height() - h) / 2, width() - 12, h);
+    QFont least = font();
+    least.setPixelSize(std::min(QFontInfo(least).pixelSize(), kLeastPixels));
+    return WidthFor(least);
 }
+
+int TChartLegend::WidthFor(const QFont& font) const { return kLegendPad * 4 + kSwatch + WidestValue(font) + 16; }
 
 QRect TChartLegend::RowRect(int i) const
 {
-    const int rowHeight = RowsFit().RowHeight;
-    const QRect box = Box();
-    return QRect(box.left() + kLegendPad, box.top() + kLegendPad + i * rowHeight, box.width() - 2 * kLegendPad, rowHeight);
+    const Laid& l = Layout();
+    return QRect(l.Box.left() + kLegendPad, l.Box.top() + kLegendPad + i * l.RowHeight, l.Box.width() - 2 * kLegendPad,
+                 l.RowHeight);
 }
 
-int TChartLegend::ShownRows() const
-{
-    const int rows = int(FRows.size());
-    const int fit = std::max(0, (Box().height() - 2 * kLegendPad) / RowsFit().RowHeight);
-    // the last row that fits says that more follow
-    return fit >= rows ? rows : std::max(0, fit - 1);
-}
+int TChartLegend::ShownRows() const { return Layout().Shown; }
 
-int TChartLegend::ValueRight() const { return Box().right() - kLegendPad; }
-
-int TChartLegend::ValueWidth() const { return WidestValue(RowFont()); }
+int TChartLegend::ValueRight() const { return Layout().Box.right() - kLegendPad; }
 
 QString TChartLegend::DrawnLabel(int i) const
 {
-    const QRect row = RowRect(i);
-    const int width = row.width() - ValueWidth() - kSwatch - 2 * kLegendPad;
-    return QFontMetrics(RowFont()).elidedText(FRows[size_t(i)].Label, Qt::ElideRight, width);
+    const Laid& l = Layout();
+    const int width = RowRect(i).width() - l.ValueWidth - kSwatch - 2 * kLegendPad;
+    return QFontMetrics(l.Font).elidedText(FRows[size_t(i)].Label, Qt::ElideRight, std::max(0, width));
 }
 
 void TChartLegend::paintEvent(QPaintEvent*)
@@ -1096,14 +1237,15 @@ void TChartLegend::paintEvent(QPaintEvent*)
         if (FRows.empty())
             return;
         QPainter p(this);
-        const QRect box = Box();
+        const Laid& l = Layout();
+        const QRect box = l.Box;
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.setBrush(Qt::white);
         p.drawRect(box);
-        p.setFont(RowFont());
-        const int valueWidth = ValueWidth();
+        p.setFont(l.Font);
+        const int valueWidth = l.ValueWidth;
         p.setClipRect(box.adjusted(1, 1, 0, 0));
-        const int shown = ShownRows();
+        const int shown = l.Shown;
         for (int i = 0; i < shown; ++i) {
             const QRect row = RowRect(i);
             const Row& r = FRows[size_t(i)];

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QPainterPath>
 #include <QWidget>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,7 @@ private:
     std::pair<double, double> Amounts() const;
     void LayOut();
     void ActivateLayout();
+    void LayOutAxisAndBars();
     void LayOutBars();
     void PlacePieMarks();
     void PlaceBarMarks();
@@ -108,6 +110,7 @@ private:
     QValueAxis* FAxisY = nullptr;
     QFont FAxisFont;
     double FRoom = 0.12; // of the amounts' span, beyond the bars
+    int FTicks = 5;      // the most the value axis may have
     bool FPlacing = false;
     TChartLegend* FLegend;
     std::vector<Point> FPoints;
@@ -138,25 +141,34 @@ public:
     // The rows drawn whole; where the box holds fewer than all, the next row
     // shows "…" instead.
     int ShownRows() const;
-    // The rows' font: the widget's, or smaller where the box is short for them.
+    // The rows' font: the widget's, or smaller where the box is short or
+    // narrow for them.
     QFont RowFont() const;
-    // The width that holds the swatches and every value whole.
+    // The width that holds the swatches and every value whole, in the
+    // widget's font and in the least font the rows take.
     int MinimumWidth() const;
+    int LeastWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Fit {
+    // the rows as laid out for a size, a font and the rows
+    struct Laid {
+        QSize For;
+        QFont Base;
         QFont Font;
-        int RowHeight;
+        int RowHeight = 0;
+        int ValueWidth = 0;
+        QRect Box;
+        int Shown = 0;
     };
-    Fit RowsFit() const;
-    QRect Box() const;
-    int ValueWidth() const;
+    const Laid& Layout() const;
+    int WidthFor(const QFont& font) const;
     // The widest of the values in `font`.
     int WidestValue(const QFont& font) const;
     std::vector<Row> FRows;
+    mutable std::optional<Laid> FLaid;
 };
 
 } // namespace veq

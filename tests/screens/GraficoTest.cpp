@@ -16,6 +16,8 @@
 #include <QValueAxis>
 #include <QLabel>
 #include <QTest>
+#include <climits>
+#include <cmath>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -468,13 +470,21 @@ Disposicion RevisarBarras(TChart* c)
             EXPECT_TRUE(d.plot.adjusted(-1, -1, 1, 1).contains(b)) << "bar " << i;
         }
     }
-    // every axis figure whole
+    // every axis figure whole as Qt Charts laid it out, one at each tick, on a nice step
     const QStringList cifras = CifrasDelEje(c);
-    EXPECT_GE(cifras.size(), 3);
+    EXPECT_GE(cifras.size(), 2);
+    EXPECT_EQ(cifras.size(), eje->tickCount()) << "axis figures " << cifras.join(" | ").toStdString();
     for (const QString& cifra : cifras) {
         bool esNumero = false;
         QLocale().toDouble(cifra, &esNumero);
-        EXPECT_TRUE(esNumero) << "axis figure \"" << cifra.toStdString() << "\"";
+        EXPECT_TRUE(esNumero) << "axis figure \"" << cifra.toStdString() << "\" of " << cifras.size()
+                              << " in a plot " << d.plot.height() << " high";
+    }
+    if (eje->tickCount() > 1) {
+        const double paso = (d.hasta - d.desde) / (eje->tickCount() - 1);
+        const double mantisa = paso / std::pow(10.0, std::floor(std::log10(paso) + 1e-9));
+        EXPECT_TRUE(std::fabs(mantisa - 1) < 1e-6 || std::fabs(mantisa - 2) < 1e-6 || std::fabs(mantisa - 5) < 1e-6)
+            << "step " << paso;
     }
     // every name, under the plot inside the view, apart from the others
     d.nombres = QStringList(n);
@@ -509,9 +519,65 @@ Disposicion RevisarBarras(TChart* c)
 
 // Every legend row drawn inside the legend, its colour and its value whole, or
 // "…" in the place of the first row left out.
+// A legend as painted, the same but without its labels, and without its labels
+// and values, to tell each row's parts apart by their pixels.
+QImage PintadaSin(TChartLegend* leyenda, bool etiquetas)
+{
+    TChartLegend copia;
+    copia.setFont(leyenda->font());
+    copia.resize(leyenda->size());
+    std::vector<TChartLegend::Row> filas = leyenda->Rows();
+    for (TChartLegend::Row& f : filas)
+        if (etiquetas)
+            f.Label.clear();
+    copia.SetRows(filas);
+    return copia.grab().toImage();
+}
+
+// In every row drawn, the swatch, then the label, then the value, none over
+// another: the value's pixels (what the row holds beside its swatch with no
+// label) start right of the swatch's, and the label's (what the label adds)
+// lie between the two.
+void NadaSobreLasMuestras(TChartLegend* leyenda)
+{
+    const QImage real = leyenda->grab().toImage();
+    const QImage sinEtiquetas = PintadaSin(leyenda, true);
+    ASSERT_EQ(real.size(), sinEtiquetas.size());
+    for (int i = 0; i < leyenda->ShownRows(); ++i) {
+        const QRect fila = leyenda->RowRect(i);
+        const QColor color = leyenda->Rows()[size_t(i)].Color;
+        const QRgb blanco = QColor(Qt::white).rgb();
+        auto deLaMuestra = [&](QRgb p) { return p == color.rgb() || p == color.darker(140).rgb(); };
+        // the swatch: the run of its colour along the row's middle, from its left
+        int desde = fila.left(), muestra = -1;
+        while (desde <= fila.right() && !deLaMuestra(sinEtiquetas.pixel(desde, fila.center().y())))
+            ++desde;
+        for (int x = desde; x <= fila.right() && deLaMuestra(sinEtiquetas.pixel(x, fila.center().y())); ++x)
+            muestra = x;
+        int valorDesde = INT_MAX, etiquetaDesde = INT_MAX, etiquetaHasta = -1;
+        for (int y = fila.top(); y <= fila.bottom(); ++y)
+            for (int x = fila.left(); x <= fila.right(); ++x) {
+                const QRgb p = sinEtiquetas.pixel(x, y);
+                if (p != blanco && !(x >= desde && x <= muestra && deLaMuestra(p)))
+                    valorDesde = std::min(valorDesde, x);
+                if (real.pixel(x, y) != p)
+                    etiquetaDesde = std::min(etiquetaDesde, x), etiquetaHasta = std::max(etiquetaHasta, x);
+            }
+        const std::string valor = leyenda->Rows()[size_t(i)].Value.toStdString();
+        ASSERT_GE(muestra, fila.left()) << "row " << i << " has no swatch";
+        ASSERT_LT(valorDesde, INT_MAX) << "row " << i << " has no value";
+        EXPECT_GT(valorDesde, muestra + 1) << "value " << valor << " of row " << i << " over its swatch";
+        if (etiquetaHasta >= 0) {
+            EXPECT_GT(etiquetaDesde, muestra + 1) << "label of row " << i << " over its swatch";
+            EXPECT_LT(etiquetaHasta, valorDesde - 1) << "label of row " << i << " over its value " << valor;
+        }
+    }
+}
+
 void RevisarLeyenda(TChart* c)
 {
     TChartLegend* leyenda = c->Legend();
+    NadaSobreLasMuestras(leyenda);
     const auto& filas = leyenda->Rows();
     const int n = int(filas.size());
     const QRect adentro = leyenda->rect();
@@ -556,9 +622,14 @@ TEST_F(Grafico, TheSameChartIsLaidOutAfreshAtEverySize)
     };
     // the sixteen on an axis to -20,000,000 at the default size, to -30,000,000
     // where a small window leaves their marks less room
-    std::vector<Caso> casos = {{"sixteen bars", {}}, {"one bar", {{21.84e9, "Concepto 1 de la cuenta"}}}};
+    std::vector<Caso> casos = {{"sixteen bars", {}},
+                               {"one bar", {{21.84e9, "Concepto 1 de la cuenta"}}},
+                               {"two bars either side of 0", {{6200, "Comisiones"}, {-3800, QString::fromUtf8("Gastos de explotación")}}},
+                               {"nine bars", {}}};
     for (int i = 0; i < 16; ++i)
         casos[0].puntos.push_back({kDieciseis[i] * -2900, QString("Concepto %1 de la cuenta").arg(i + 1)});
+    for (int i = 0; i < 9; ++i)
+        casos[3].puntos.push_back({kDieciseis[i] * 1000, QString("Concepto %1 de la cuenta").arg(i + 1)});
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.caso);
         TChart* c = FrmGraficoBarras->Chart1;
@@ -575,8 +646,9 @@ TEST_F(Grafico, TheSameChartIsLaidOutAfreshAtEverySize)
         const QSize minimo = FrmGraficoBarras->minimumSizeHint();
         EXPECT_LE(minimo.width(), 420);
         EXPECT_LE(minimo.height(), 300);
-        for (QSize s : {inicial, QSize(1260, 980), QSize(500, 400), QSize(420, 360), QSize(420, 330), QSize(420, 300), minimo,
-                        inicial}) {
+        for (QSize s : {inicial, QSize(1260, 980), QSize(500, 400), QSize(420, 360), QSize(420, 330), QSize(420, 300),
+                        QSize(400, 280), QSize(400, 320), QSize(400, 380), QSize(480, 300), QSize(480, 380), QSize(640, 300),
+                        minimo, inicial}) {
             SCOPED_TRACE(QString("%1x%2").arg(s.width()).arg(s.height()).toStdString());
             Tamano(FrmGraficoBarras, s);
             EXPECT_EQ(FrmGraficoBarras->size(), s);
@@ -615,7 +687,7 @@ TEST_F(Grafico, APieInASmallWindowKeepsItsMarksOffThePie)
     TChart* c = FrmGrafico->Chart1;
     c->SetMarksVisible(true);
     FrmGrafico->show();
-    for (int n : {2, 3, 16}) {
+    for (int n : {1, 2, 3, 9, 16}) {
         SCOPED_TRACE(n);
         c->Clear();
         if (n == 2) {
@@ -624,14 +696,26 @@ TEST_F(Grafico, APieInASmallWindowKeepsItsMarksOffThePie)
         } else {
             Llenar(c, n);
         }
-        for (QSize s : {QSize(1260, 980), QSize(420, 330), FrmGrafico->minimumSizeHint(), QSize(667, 537)}) {
+        for (QSize s : {QSize(1260, 980), QSize(420, 330), FrmGrafico->minimumSizeHint(), QSize(667, 537), QSize(400, 280),
+                        QSize(400, 320), QSize(400, 380), QSize(480, 300), QSize(480, 380), QSize(640, 300)}) {
             SCOPED_TRACE(QString("%1x%2").arg(s.width()).arg(s.height()).toStdString());
             Tamano(FrmGrafico, s);
+            EXPECT_EQ(FrmGrafico->size(), s);
             RevisarLeyenda(c);
             const auto marcas = MarcasVistas(c);
-            if (n < 16) {
+            if (n < 9) {
                 EXPECT_EQ(int(marcas.size()), n);
             }
+            // where marks are left out, those of the smallest slices
+            std::set<int> conMarca;
+            for (const Marca& m : marcas)
+                conMarca.insert(m.punto);
+            for (int i = 0; i < n; ++i)
+                if (!conMarca.count(i))
+                    for (int j : conMarca) {
+                        EXPECT_GE(std::fabs(c->Value(j)), std::fabs(c->Value(i)))
+                            << "the mark of slice " << j << " shown, that of the larger slice " << i << " left out";
+                    }
             CadaMarcaConSuPorcentaje(c);
             std::vector<QRectF> cajas;
             for (const Marca& m : marcas)
@@ -641,6 +725,52 @@ TEST_F(Grafico, APieInASmallWindowKeepsItsMarksOffThePie)
             for (const QRectF& m : cajas)
                 EXPECT_TRUE(QRectF(c->View()->rect()).contains(m)) << m.x() << "," << m.y();
             MarcasFueraDelPastel(c);
+        }
+    }
+    FrmGrafico->hide();
+}
+
+// A pie of one real slice is whole, also where the other points are 0: no
+// pixel of it lighter or of another colour than the slice's, seam or outline.
+TEST_F(Grafico, AWholePieHasNoSeam)
+{
+    struct Caso {
+        const char* caso;
+        std::vector<std::pair<double, const char*>> puntos;
+        int real;
+    };
+    const std::vector<Caso> casos = {
+        {"one point", {{4852331, "Primas emitidas"}}, 0},
+        {"the other 0", {{4852331, "Seguro directo"}, {0, "Reaseguro activo"}}, 0},
+        {"0 on either side", {{0, "Seguro directo"}, {4852331, "Reaseguro activo"}, {0, "Retrocesiones"}}, 1},
+    };
+    TChart* c = FrmGrafico->Chart1;
+    FrmGrafico->show();
+    for (bool marcas : {false, true}) {
+        c->SetMarksVisible(marcas);
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(std::string(caso.caso) + (marcas ? ", with marks" : ""));
+            c->Clear();
+            for (const auto& [valor, nombre] : caso.puntos)
+                c->Add(valor, nombre);
+            Tamano(FrmGrafico, QSize(667, 537));
+            const QImage img = c->View()->grab().toImage();
+            const QColor color = c->PointColor(caso.real);
+            QRect pastel;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixelColor(x, y) == color)
+                        pastel |= QRect(x, y, 1, 1);
+            ASSERT_GT(pastel.width(), 40);
+            EXPECT_LE(std::abs(pastel.width() - pastel.height()), 2);
+            const QPointF centro = QRectF(pastel).center();
+            const double radio = pastel.width() / 2.0 - 2;
+            for (int y = pastel.top(); y <= pastel.bottom(); ++y)
+                for (int x = pastel.left(); x <= pastel.right(); ++x)
+                    if (std::hypot(x + 0.5 - centro.x(), y + 0.5 - centro.y()) < radio) {
+                        ASSERT_EQ(QColor(img.pixel(x, y)).name().toStdString(), color.name().toStdString()) << "at " << x << "," << y << " of a pie centred at "
+                                                               << centro.x() << "," << centro.y() << " radius " << radio;
+                    }
         }
     }
     FrmGrafico->hide();
