@@ -4,6 +4,7 @@
 #include "platform/report/ReportPrinter.h"
 #include "platform/report/ReportQuery.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/VentanaModal.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -121,7 +122,7 @@ bool TVCLReport::Execute(QWidget* parent)
     preview.setWindowTitle(Title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&](QPrinter* target) { RunGuarded([&] { PaintReport(*target, tmpl, data, printed); }); });
-    preview.exec();
+    EjecutarModal(preview, parent);
     return true;
 }
 
