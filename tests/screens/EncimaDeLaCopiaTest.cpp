@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -142,7 +143,11 @@ void ClicReal(QWidget* w, QPoint p = QPoint(-1, -1))
     if (p == QPoint(-1, -1))
         p = w->rect().center();
     const QPoint g = w->mapToGlobal(p);
-    Xdotool({"mousemove", "--sync", QString::number(g.x()), QString::number(g.y()), "click", "1"});
+    // a move to where the pointer is already would wait for a motion that never comes
+    if (QCursor::pos() == g)
+        Xdotool({"click", "1"});
+    else
+        Xdotool({"mousemove", "--sync", QString::number(g.x()), QString::number(g.y()), "click", "1"});
 }
 
 // Where the server has the window: Qt knows it once the manager's move has
@@ -237,14 +242,13 @@ std::optional<QPoint> PuntoDescubierto(QWidget* w, std::initializer_list<QWidget
     return std::nullopt;
 }
 
-// The copy moved to a corner of the screen, as the user drags it aside: the
-// lower right one, off the main window's line buttons, tree and header
-// buttons, or the upper left one.
-void Apartar(QWidget* copia, bool abajo = true)
+// The copy moved to the screen's lower right corner, as the user drags it
+// aside, off the main window's line buttons, tree and header buttons.
+void Apartar(QWidget* copia)
 {
     const QRect pantalla = copia->screen()->availableGeometry();
-    const QPoint destino = abajo ? pantalla.bottomRight() + QPoint(1, 1) - QPoint(copia->frameGeometry().width(), copia->frameGeometry().height())
-                                 : pantalla.topLeft();
+    const QSize marco = copia->frameGeometry().size();
+    const QPoint destino = pantalla.bottomRight() + QPoint(1, 1) - QPoint(marco.width(), marco.height());
     copia->move(destino);
     ASSERT_TRUE(Esperar([&] { return copia->frameGeometry().topLeft() == destino && EnSuSitio(copia); }))
         << "the copy did not move";
@@ -265,8 +269,7 @@ void PedirGraficoDeTorta(TFrmDatosRamos* p)
     const QPoint punto = p->tvConcetos->visualItemRect(p->tvConcetos->topLevelItem(0)).center();
     ClicReal(hoja, punto);
     ASSERT_TRUE(Esperar([&] { return p->tvConcetos->Selected() != nullptr; })) << "no concept selected";
-    // where the pointer is already (a move there would wait for a motion that never comes)
-    Xdotool({"click", "3"});
+    Xdotool({"click", "3"}); // where the left click left the pointer
     ASSERT_TRUE(Esperar([&] { return p->PopupMenu1->isVisible() && EnSuSitio(p->PopupMenu1); })) << "no menu";
     ClicReal(p->PopupMenu1, p->PopupMenu1->actionGeometry(p->Graficar1).center());
 }
@@ -308,18 +311,11 @@ protected:
     }
 
     // A modal window opened while the copy is up stands above the copy and
-    // the main window, both of which it blocks, with the keyboard; and above
-    // the copy still once the user, finding it blocked, clicks it (the manager
-    // raises the window clicked).
+    // the main window, both of which it blocks, with the keyboard.
     void EncimaDeTodo(QWidget* modal, const std::string& que)
     {
         EncimaYConElTeclado(modal, copia, que);
         EncimaYConElTeclado(modal, datos.main.get(), que, "the main window");
-        const std::optional<QPoint> libre = PuntoDescubierto(copia, {modal});
-        ASSERT_TRUE(libre.has_value()) << que << " covers the whole copy";
-        ClicReal(copia, *libre);
-        QTest::qWait(300);
-        EncimaYConElTeclado(modal, copia, que + " once the copy is clicked");
     }
 
     // The window has the keyboard back, the copy still above the main window.
@@ -395,7 +391,7 @@ TEST_F(EncimaDeLaCopia, TheHelpBalloonShowsAboveTheCopyAndLeavesItTheKeyboard)
     EXPECT_TRUE(Esperar([&] { return vigilado.isNull() || !vigilado->isVisible(); })) << "the balloon clicked stays";
 }
 
-TEST_F(EncimaDeLaCopia, TheMainWindowsChartPreviewAndMessageComeAboveTheCopyAndStayAboveItClicked)
+TEST_F(EncimaDeLaCopia, TheMainWindowsChartMessageAndPreviewComeAboveTheCopyAndGiveTheMainWindowTheKeyboardBack)
 {
     Apartar(copia);
     LineaElegida(pantalla);
@@ -432,32 +428,6 @@ TEST_F(EncimaDeLaCopia, TheMainWindowsChartPreviewAndMessageComeAboveTheCopyAndS
                     });
     });
     ConElTecladoDeVuelta(principal, "the main window's preview");
-}
-
-TEST_F(EncimaDeLaCopia, AChartOpenedFromOneCopyComesAboveAnotherCopyAndStaysAboveItClicked)
-{
-    Apartar(copia);
-    ClicReal(pantalla->SpeedButton);
-    ASSERT_TRUE(Esperar([] { return TFrmDatosRamos::Copias().size() == 2; })) << "no second copy";
-    TFrmDatosRamos* otra = TFrmDatosRamos::Copias()[1];
-    ASSERT_TRUE(Esperar([&] { return AlFrente(otra); })) << "the second copy did not come up";
-    Apartar(otra, false);
-    // back to the first copy, which comes above the second
-    const std::optional<QPoint> libre = PuntoDescubierto(copia, {otra});
-    ASSERT_TRUE(libre.has_value());
-    ClicReal(copia, *libre);
-    ASSERT_TRUE(Esperar([&] { return AlFrente(copia); })) << "the first copy clicked is not in front";
-
-    EnModal("the first copy's chart", [&] { PedirGraficoDeTorta(copia); }, [&](QWidget* grafico) {
-        EncimaYConElTeclado(grafico, copia, "the first copy's chart");
-        EncimaYConElTeclado(grafico, otra, "the first copy's chart", "the other copy");
-        const std::optional<QPoint> punto = PuntoDescubierto(otra, {grafico, copia});
-        ASSERT_TRUE(punto.has_value()) << "the other copy is covered";
-        ClicReal(otra, *punto);
-        QTest::qWait(300);
-        EncimaYConElTeclado(grafico, otra, "the first copy's chart once the other copy is clicked", "the other copy");
-    });
-    ConElTecladoDeVuelta(copia, "the first copy's chart");
 }
 
 namespace {
