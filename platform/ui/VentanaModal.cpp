@@ -78,8 +78,9 @@ void OlvidarRaices()
 // is not taken so by every manager (openbox takes only the root).
 QWindow* Raiz(QWidget* w)
 {
+    // the offscreen platform answers as X too, with no connection
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb") || !x11->connection())
         return nullptr;
     xcb_connection_t* conexion = x11->connection();
     xcb_query_tree_reply_t* arbol =
