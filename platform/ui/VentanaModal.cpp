@@ -1,18 +1,13 @@
 #include "platform/ui/VentanaModal.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
-#include <cstdlib>
-#include <map>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace veq {
 
@@ -59,46 +54,6 @@ void VigilarModales()
     }
 }
 
-std::map<WId, QWindow*>& Raices()
-{
-    static std::map<WId, QWindow*> raices;
-    return raices;
-}
-
-void OlvidarRaices()
-{
-    for (auto& [id, ventana] : Raices())
-        delete ventana;
-    Raices().clear();
-}
-
-// The root window of the X screen `w` is on, as a window of Qt's: a window
-// transient for it is, to the window manager, transient for every window of
-// its program (ICCCM). Null off X. Qt's own default, its client leader window,
-// is not taken so by every manager (openbox takes only the root).
-QWindow* Raiz(QWidget* w)
-{
-    // the offscreen platform answers as X too, with no connection
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb") || !x11->connection())
-        return nullptr;
-    xcb_connection_t* conexion = x11->connection();
-    xcb_query_tree_reply_t* arbol =
-        xcb_query_tree_reply(conexion, xcb_query_tree(conexion, xcb_window_t(w->winId())), nullptr);
-    if (!arbol)
-        return nullptr;
-    const WId raiz = arbol->root;
-    std::free(arbol);
-    std::map<WId, QWindow*>& raices = Raices();
-    QWindow*& r = raices[raiz];
-    if (!r) {
-        if (raices.size() == 1)
-            qAddPostRoutine(OlvidarRaices); // while the window system is still there
-        r = QWindow::fromWinId(raiz);
-    }
-    return r;
-}
-
 } // namespace
 
 TLugarModal LugarModal(const QWidget* modal, QWidget* desde)
@@ -117,7 +72,7 @@ TLugarModal LugarModal(const QWidget* modal, QWidget* desde)
         if (tipo == Qt::ToolTip || tipo == Qt::Popup)
             continue;
         if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-            return {nullptr, true};
+            return {ventana, true};
     }
     return {ventana, false};
 }
@@ -134,8 +89,7 @@ int EjecutarModal(QDialog& dialogo, QWidget* desde)
     const TLugarModal lugar = LugarModal(&dialogo, ventana);
     dialogo.setWindowFlag(Qt::WindowStaysOnTopHint, lugar.encima);
     dialogo.winId();
-    QWindow* sobre = lugar.ventana ? lugar.ventana->windowHandle() : (lugar.encima ? Raiz(&dialogo) : nullptr);
-    dialogo.windowHandle()->setTransientParent(sobre);
+    dialogo.windowHandle()->setTransientParent(lugar.ventana ? lugar.ventana->windowHandle() : nullptr);
     struct Corriendo {
         explicit Corriendo(const QWidget* d) { EnCurso().push_back(d); }
         ~Corriendo() { EnCurso().pop_back(); }

@@ -11,13 +11,14 @@ class QWidget;
 
 namespace veq {
 
-// Where a modal window opened from `desde` stands. Over its window, which the
-// window manager raises it with, when nothing could cover it there: no other
-// window stays on top, or that window is itself modal (above all it blocks).
-// Else over the whole program: transient for all its windows, which each raise
-// it with them, and on top itself while it is up, as high as any of them.
+// Where a modal window opened from `desde` stands: over its window, as its
+// transient, which the window manager keeps it above and raises it with. When
+// another window that stays on top could cover it there, it stays on top
+// itself while it is up, in that window's layer and above it, being the newer.
+// A window opened from a modal window needs no more: the modal one is above
+// all it blocks already.
 struct TLugarModal {
-    QWidget* ventana = nullptr; // the window it stands over; null: the whole program
+    QWidget* ventana = nullptr; // the window it is transient for; null: none
     bool encima = false;        // it stays on top itself
 };
 TLugarModal LugarModal(const QWidget* modal, QWidget* desde);

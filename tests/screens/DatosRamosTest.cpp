@@ -250,10 +250,10 @@ TEST_F(DatosRamos, ADetachedCopyIsAWindowOfItsOwnThatWorksAsTheScreen)
         EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }));
     // the same chart window opened from the screen, under the copy: over the
-    // whole program (transient for the X root, none here) and on top itself
+    // screen and on top itself, above the copy
     pantalla->tvConcetos->setCurrentItem(pantalla->tvConcetos->topLevelItem(0));
     EXPECT_TRUE(EnVentanaModal([&] { pantalla->Graficar1->trigger(); }, [&](QWidget* w) {
-        EXPECT_EQ(w->windowHandle()->transientParent(), nullptr);
+        EXPECT_EQ(w->windowHandle()->transientParent(), pantalla->windowHandle());
         EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }));
     // and from the copy again: over the copy, no longer on top itself

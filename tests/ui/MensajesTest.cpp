@@ -1,6 +1,8 @@
 // The window a message box opens over: the window of the widget it is said
-// from, else the modal window up, else the active one. The real box is shown
-// and read (its parent and the window it is transient for), then closed.
+// from, else the modal window up, else the active one, as its transient; on
+// top itself when another window that stays on top could cover it there. The real box is
+// shown and read (its parent, the window it is transient for, its flags), then
+// closed.
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -18,8 +20,7 @@ using namespace veq;
 namespace {
 
 // The box that `decir` shows, read while it is up: the window it opens over,
-// the one it is transient for (none: over the whole program) and whether it
-// stays on top itself.
+// the one it is transient for and whether it stays on top itself.
 struct Caja {
     QWidget* sobre = nullptr;
     QWindow* transitoria = nullptr;
@@ -72,11 +73,11 @@ TEST(Mensajes, ABoxOpensOverTheWindowItIsSaidFromOrTheOneTheUserIsIn)
     // said from a widget: over that widget's window, active or not
     SobreLaVentana(VentanaDelMensaje([&] { MessageDlg("de la copia", TMsgDlgType::mtError, mbOK, boton); }), &copia);
     // said from nowhere in particular: over the active window; there, under
-    // the copy, over the whole program and on top itself
+    // the copy, on top itself
     ASSERT_TRUE(activar(&principal));
     const Caja delGuardia = VentanaDelMensaje([] { ShowException("del guardia"); });
     EXPECT_EQ(delGuardia.sobre, &principal);
-    EXPECT_EQ(delGuardia.transitoria, nullptr);
+    EXPECT_EQ(delGuardia.transitoria, principal.windowHandle());
     EXPECT_TRUE(delGuardia.encima);
     ASSERT_TRUE(activar(&copia));
     SobreLaVentana(VentanaDelMensaje([] { ShowMessage("de nadie"); }), &copia);
