@@ -4,6 +4,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/JvGradient.h"
+#include "platform/ui/VentanaModal.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -12,7 +13,6 @@
 #include <QScreen>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
-#include <QWindow>
 
 TFrmVentanaGrafico::TFrmVentanaGrafico(const QString& nombre, veq::TChartKind tipo, QSize cliente, QWidget* owner)
     : QDialog(owner)
@@ -115,16 +115,11 @@ void TFrmVentanaGrafico::MostrarConcepto(const QString& caption, const QString& 
                                          QTreeWidgetItem* nodo, const std::function<double(const QTreeWidgetItem*)>& valor)
 {
     LlenarConcepto(caption, compania, origen, nodo, valor);
-    // over the window it is opened from, also one that stays on top: the
-    // window manager keeps a window above the one it is transient for
-    create();
-    QWidget* desde = origen ? origen->window() : nullptr;
-    windowHandle()->setTransientParent(desde && desde != this ? desde->windowHandle() : nullptr);
     if (!FCentrada) {
         if (QScreen* pantalla = QGuiApplication::primaryScreen())
             move(pantalla->availableGeometry().center() - rect().center());
         FCentrada = true;
     }
     setWindowModality(Qt::ApplicationModal);
-    exec();
+    veq::EjecutarModal(*this, origen ? origen->window() : parentWidget());
 }

@@ -4,6 +4,7 @@
 #include "platform/report/ReportPrinter.h"
 #include "platform/report/ReportQuery.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/VentanaModal.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -124,7 +125,7 @@ bool TVCLReport::Execute(QWidget* parent)
         if (!RunGuarded([&] { PrintReport(*target, tmpl, data, printed); }))
             failed = true;
     });
-    preview.exec();
+    EjecutarModal(preview, parent);
     return !failed;
 }
 

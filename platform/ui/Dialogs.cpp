@@ -1,5 +1,7 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/ui/VentanaModal.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -110,7 +112,7 @@ int ShowModalMessage(const MessageRecord& message)
     }
     if (made.empty())
         made.emplace_back(box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole), mrOk);
-    box.exec();
+    EjecutarModal(box, message.parent);
     for (auto& [button, result] : made) {
         if (box.clickedButton() == button)
             return result;

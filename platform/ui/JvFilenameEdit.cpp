@@ -1,6 +1,7 @@
 #include "platform/ui/JvFilenameEdit.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/VentanaModal.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -103,7 +104,7 @@ void TJvFilenameEdit::Browse()
     const QFileInfo actual(text());
     if (!text().isEmpty())
         dialogo.selectFile(actual.absoluteFilePath());
-    bool aceptado = dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty();
+    bool aceptado = EjecutarModal(dialogo, this) == QDialog::Accepted && !dialogo.selectedFiles().isEmpty();
     QString nombre = aceptado ? dialogo.selectedFiles().first() : text();
     if (OnAfterDialog)
         OnAfterDialog(nombre, aceptado);

@@ -2,13 +2,22 @@
 # Runs a test program on an X server of its own with a real window manager
 # (Xvfb and openbox), where stacking, transient windows and the input focus
 # are the window system's, not the offscreen platform's.
-#   ConGestorDeVentanas.sh <program> [arguments...]
+#   ConGestorDeVentanas.sh [--sin-gestor] <program> [arguments...]
+# --sin-gestor leaves the server bare, with no window manager: stacking and
+# the input focus are then only what the program itself asks of the server.
 # The server takes a free display number unless VEQ_TEST_DISPLAY names one
 # (on a shared machine, the number that is yours). Exits 77 (skipped) when
 # Xvfb or openbox is not installed.
 set -uo pipefail
 
-for programa in Xvfb openbox; do
+programas="Xvfb openbox"
+sinGestor=""
+if [ "${1:-}" = "--sin-gestor" ]; then
+  sinGestor=1
+  programas="Xvfb"
+  shift
+fi
+for programa in $programas; do
   if ! command -v "$programa" >/dev/null; then
     echo "ConGestorDeVentanas: $programa is not installed; skipped" >&2
     exit 77
@@ -50,8 +59,10 @@ export DISPLAY=":$numero"
 
 # openbox with its own settings, so a user's configuration plays no part; the
 # test program waits until it manages the screen
-HOME="$carpeta" XDG_CONFIG_HOME="$carpeta" openbox --sm-disable >"$carpeta/openbox.log" 2>&1 &
-gestor=$!
+if [ -z "$sinGestor" ]; then
+  HOME="$carpeta" XDG_CONFIG_HOME="$carpeta" openbox --sm-disable >"$carpeta/openbox.log" 2>&1 &
+  gestor=$!
+fi
 
 # Under AddressSanitizer: the keyboard library of Qt's X platform (xkbcommon)
 # duplicates names with strndup from reply buffers that hold no terminating
@@ -61,7 +72,7 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then
 fi
 QT_QPA_PLATFORM=xcb "$@"
 estado=$?
-if [ "$estado" -ne 0 ] && ! kill -0 "$gestor" 2>/dev/null; then
+if [ "$estado" -ne 0 ] && [ -n "$gestor" ] && ! kill -0 "$gestor" 2>/dev/null; then
   cat "$carpeta/openbox.log" >&2
 fi
 exit "$estado"

@@ -247,11 +247,19 @@ TEST_F(DatosRamos, ADetachedCopyIsAWindowOfItsOwnThatWorksAsTheScreen)
         // transient for the stay-on-top copy it came from, so kept above it
         ASSERT_NE(w->windowHandle(), nullptr);
         EXPECT_EQ(w->windowHandle()->transientParent(), copia->windowHandle());
+        EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }));
-    // the same chart window opened from the screen again: over the screen now
+    // the same chart window opened from the screen, under the copy: over the
+    // screen and on top itself, above the copy
     pantalla->tvConcetos->setCurrentItem(pantalla->tvConcetos->topLevelItem(0));
     EXPECT_TRUE(EnVentanaModal([&] { pantalla->Graficar1->trigger(); }, [&](QWidget* w) {
         EXPECT_EQ(w->windowHandle()->transientParent(), pantalla->windowHandle());
+        EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }));
+    // and from the copy again: over the copy, no longer on top itself
+    EXPECT_TRUE(EnVentanaModal([&] { copia->Graficar1->trigger(); }, [&](QWidget* w) {
+        EXPECT_EQ(w->windowHandle()->transientParent(), copia->windowHandle());
+        EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }));
     QTest::mouseClick(copia->SpeedButton, Qt::LeftButton);
     ASSERT_EQ(TFrmDatosRamos::Copias().size(), 2u);

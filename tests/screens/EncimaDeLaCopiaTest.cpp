@@ -1,9 +1,12 @@
-// What opens from a detached data-by-line copy, which stays on top, under a
-// real window manager: the report preview with its print and page set-up
-// dialogs, a message, a chart window and the help balloon all come above the
-// copy, and the dialogs take the keyboard. Stacking and focus are read from
-// the X server; the input is the server's own (xdotool). Run on Xvfb with
-// openbox by tests/common/ConGestorDeVentanas.sh.
+// What opens while a detached data-by-line copy, which stays on top, is up,
+// under a real window manager: the report preview with its print and page
+// set-up dialogs, a message, a chart window and the help balloon, opened from
+// the copy or from the main window, all come above the copy, stay above it
+// when it is clicked, and the dialogs take the keyboard. On a bare server, with
+// no window manager, the keyboard goes back to the window a dialog was opened
+// from once it closes. Stacking and focus are read from the X server; the input
+// is the server's own (xdotool). Run on Xvfb, with openbox or without, by
+// tests/common/ConGestorDeVentanas.sh.
 #include "PantallaDatos.h"
 
 #include "components/Balloon.h"
@@ -13,18 +16,22 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/TreeView.h"
 #include "screens/uFrmDatosRamos.h"
+#include "screens/uFrmGrafico.h"
 #include "shell/uFrmMain.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -34,6 +41,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <xcb/xcb.h>
 
 namespace {
@@ -135,7 +143,11 @@ void ClicReal(QWidget* w, QPoint p = QPoint(-1, -1))
     if (p == QPoint(-1, -1))
         p = w->rect().center();
     const QPoint g = w->mapToGlobal(p);
-    Xdotool({"mousemove", "--sync", QString::number(g.x()), QString::number(g.y()), "click", "1"});
+    // a move to where the pointer is already would wait for a motion that never comes
+    if (QCursor::pos() == g)
+        Xdotool({"click", "1"});
+    else
+        Xdotool({"mousemove", "--sync", QString::number(g.x()), QString::number(g.y()), "click", "1"});
 }
 
 // Where the server has the window: Qt knows it once the manager's move has
@@ -156,22 +168,26 @@ bool AlFrente(QWidget* w)
     return !pila.empty() && pila.back() == Id(w) && Activa() == Id(w) && Foco() == Id(w) && EnSuSitio(w);
 }
 
-// The window `w` stands above `debajo` in the manager's stack and has the
-// keyboard.
-void EncimaYConElTeclado(QWidget* w, QWidget* debajo, const char* que)
+// The window `w` stands above `debajo` (named `cual`) in the manager's stack
+// and has the keyboard.
+void EncimaYConElTeclado(QWidget* w, QWidget* debajo, const std::string& que, const char* cual = "the copy")
 {
     const std::vector<xcb_window_t> pila = Pila();
-    EXPECT_GT(Lugar(pila, Id(w)), Lugar(pila, Id(debajo))) << que << " under the copy";
-    EXPECT_GE(Lugar(pila, Id(debajo)), 0) << "the copy is not managed";
+    EXPECT_GT(Lugar(pila, Id(w)), Lugar(pila, Id(debajo))) << que << " under " << cual;
+    EXPECT_GE(Lugar(pila, Id(debajo)), 0) << cual << " is not managed";
     EXPECT_EQ(Activa(), Id(w)) << que << " is not the active window";
     EXPECT_EQ(Foco(), Id(w)) << que << " has not the keyboard";
 }
 
+// Holding the keyboard, in its place: all a bare server says of the front.
+bool ConElTeclado(QWidget* w) { return Foco() == Id(w) && EnSuSitio(w); }
+
 // `abrir` opens a modal window (now or once its input is handled); `revisar`
-// looks at it once the manager has put it up, then a real Escape closes it,
+// looks at it once it is up (`alFrente`), then a real Escape closes it,
 // which it only does when the keyboard reaches it. A window that does not
 // come to the front or ignores the key fails the test and is closed here.
-void EnModal(const char* que, const std::function<void()>& abrir, const std::function<void(QWidget*)>& revisar)
+void EnModal(const char* que, const std::function<void()>& abrir, const std::function<void(QWidget*)>& revisar,
+             const std::function<bool(QWidget*)>& alFrente = AlFrente)
 {
     QWidget* antes = QApplication::activeModalWidget();
     QPointer<QWidget> modal; // null again once it is deleted
@@ -186,13 +202,13 @@ void EnModal(const char* que, const std::function<void()>& abrir, const std::fun
         if (revisando || cerrada)
             return;
         QWidget* m = QApplication::activeModalWidget();
-        if (!vista && m && m != antes && (AlFrente(m) || reloj.elapsed() > 10000)) {
+        if (!vista && m && m != antes && (alFrente(m) || reloj.elapsed() > 10000)) {
             modal = m;
             vista = true;
             revisando = true;
             revisar(m);
             // back at the front after what it opened itself has closed
-            Esperar([&] { return AlFrente(m); }, 5000);
+            Esperar([&] { return alFrente(m); }, 5000);
             Xdotool({"key", "Escape"});
             revisando = false;
             reloj.restart();
@@ -210,6 +226,52 @@ void EnModal(const char* que, const std::function<void()>& abrir, const std::fun
     abrir();
     Esperar([&] { return cerrada; }, 120000);
     vigia.stop();
+}
+
+// A point of `w`, in its own coordinates, that none of `encima` covers.
+std::optional<QPoint> PuntoDescubierto(QWidget* w, std::initializer_list<QWidget*> encima)
+{
+    const int x1 = 12, y1 = 12, x2 = w->width() - 12, y2 = w->height() - 12;
+    for (const QPoint p : {QPoint(x1, y1), QPoint(x2, y1), QPoint(x1, y2), QPoint(x2, y2), QPoint(w->width() / 2, y1),
+                           QPoint(w->width() / 2, y2), QPoint(x1, w->height() / 2), QPoint(x2, w->height() / 2)}) {
+        const QPoint g = w->mapToGlobal(p);
+        if (std::none_of(encima.begin(), encima.end(),
+                         [&](QWidget* e) { return e->frameGeometry().adjusted(-4, -4, 4, 4).contains(g); }))
+            return p;
+    }
+    return std::nullopt;
+}
+
+// The copy moved to the screen's lower right corner, as the user drags it
+// aside, off the main window's line buttons, tree and header buttons.
+void Apartar(QWidget* copia)
+{
+    const QRect pantalla = copia->screen()->availableGeometry();
+    const QSize marco = copia->frameGeometry().size();
+    const QPoint destino = pantalla.bottomRight() + QPoint(1, 1) - QPoint(marco.width(), marco.height());
+    copia->move(destino);
+    ASSERT_TRUE(Esperar([&] { return copia->frameGeometry().topLeft() == destino && EnSuSitio(copia); }))
+        << "the copy did not move";
+}
+
+// A line of the screen chosen by a click on its button.
+void LineaElegida(TFrmDatosRamos* p)
+{
+    ClicReal(p->JvOutlookBar1, p->JvOutlookBar1->ButtonRect(0).center());
+    ASSERT_TRUE(Esperar([&] { return p->tvConcetos->topLevelItemCount() == 1; })) << "no line chosen";
+}
+
+// The pie chart of the line's first concept, as the user asks for it: a click
+// on the concept, a right click, "Gráfico de torta" in the menu.
+void PedirGraficoDeTorta(TFrmDatosRamos* p)
+{
+    QWidget* hoja = p->tvConcetos->viewport();
+    const QPoint punto = p->tvConcetos->visualItemRect(p->tvConcetos->topLevelItem(0)).center();
+    ClicReal(hoja, punto);
+    ASSERT_TRUE(Esperar([&] { return p->tvConcetos->Selected() != nullptr; })) << "no concept selected";
+    Xdotool({"click", "3"}); // where the left click left the pointer
+    ASSERT_TRUE(Esperar([&] { return p->PopupMenu1->isVisible() && EnSuSitio(p->PopupMenu1); })) << "no menu";
+    ClicReal(p->PopupMenu1, p->PopupMenu1->actionGeometry(p->Graficar1).center());
 }
 
 class EncimaDeLaCopia : public ::testing::Test {
@@ -246,6 +308,22 @@ protected:
     {
         TFrmDatosRamos::LiberarCopias();
         delete pantalla;
+    }
+
+    // A modal window opened while the copy is up stands above the copy and
+    // the main window, both of which it blocks, with the keyboard.
+    void EncimaDeTodo(QWidget* modal, const std::string& que)
+    {
+        EncimaYConElTeclado(modal, copia, que);
+        EncimaYConElTeclado(modal, datos.main.get(), que, "the main window");
+    }
+
+    // The window has the keyboard back, the copy still above the main window.
+    void ConElTecladoDeVuelta(QWidget* w, const char* que)
+    {
+        EXPECT_TRUE(Esperar([&] { return Activa() == Id(w) && Foco() == Id(w); }, 5000))
+            << que << " closed: the window it was opened from has not the keyboard";
+        EXPECT_GT(Lugar(Pila(), Id(copia)), Lugar(Pila(), Id(datos.main.get()))) << "the copy under the main window";
     }
 
     PantallaDatos datos{kFilas};
@@ -311,4 +389,143 @@ TEST_F(EncimaDeLaCopia, TheHelpBalloonShowsAboveTheCopyAndLeavesItTheKeyboard)
     QPointer<veq::TBalloon> vigilado(globo);
     ClicReal(globo, globo->TitleLabel()->geometry().center());
     EXPECT_TRUE(Esperar([&] { return vigilado.isNull() || !vigilado->isVisible(); })) << "the balloon clicked stays";
+}
+
+TEST_F(EncimaDeLaCopia, TheMainWindowsChartMessageAndPreviewComeAboveTheCopyAndGiveTheMainWindowTheKeyboardBack)
+{
+    Apartar(copia);
+    LineaElegida(pantalla);
+    QWidget* principal = datos.main.get();
+
+    EnModal("the main window's chart", [&] { PedirGraficoDeTorta(pantalla); }, [&](QWidget* grafico) {
+        EXPECT_EQ(grafico, FrmGrafico) << grafico->metaObject()->className();
+        EncimaDeTodo(grafico, "the main window's chart");
+    });
+    ConElTecladoDeVuelta(principal, "the main window's chart");
+
+    // an error in the main window's report: its template has gone, for a while
+    const QString plantilla = datos.dir.filePath("Reportes/08.rep");
+    ASSERT_TRUE(QFile::rename(plantilla, plantilla + ".fuera"));
+    EnModal("the main window's error message", [&] { ClicReal(pantalla->SpeedButton2); }, [&](QWidget* mensaje) {
+        EXPECT_NE(qobject_cast<QMessageBox*>(mensaje), nullptr) << mensaje->metaObject()->className();
+        EncimaDeTodo(mensaje, "the main window's message");
+    });
+    ConElTecladoDeVuelta(principal, "the main window's message");
+    ASSERT_TRUE(QFile::rename(plantilla + ".fuera", plantilla));
+
+    EnModal("the main window's preview", [&] { ClicReal(pantalla->SpeedButton2); }, [&](QWidget* preview) {
+        ASSERT_NE(qobject_cast<QPrintPreviewDialog*>(preview), nullptr) << preview->metaObject()->className();
+        EncimaDeTodo(preview, "the main window's preview");
+        auto* barra = preview->findChild<QToolBar*>();
+        ASSERT_NE(barra, nullptr);
+        const QList<QAction*> acciones = barra->actions();
+        ASSERT_GE(acciones.size(), 2);
+        for (QAction* accion : {acciones.at(acciones.size() - 1), acciones.at(acciones.size() - 2)})
+            EnModal("a dialog of the main window's preview", [&] { ClicReal(barra->widgetForAction(accion)); },
+                    [&](QWidget* dialogo) {
+                        EncimaDeTodo(dialogo, "the preview's dialog");
+                        EncimaYConElTeclado(dialogo, preview, "the preview's dialog", "the preview");
+                    });
+    });
+    ConElTecladoDeVuelta(principal, "the main window's preview");
+}
+
+namespace {
+
+// On a bare server: the program places and focuses its windows itself.
+class SinGestorDeVentanas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "needs an X server (tests/common/ConGestorDeVentanas.sh --sin-gestor)";
+        if (!VentanasDe("_NET_SUPPORTING_WM_CHECK").empty())
+            GTEST_SKIP() << "a window manager hands the keyboard on itself";
+        datos.ElegirCompania(1, QString::fromUtf8("La Previsora"));
+        datos.main->show();
+        ASSERT_TRUE(Esperar([&] { return Mapeada(datos.main.get()) && EnSuSitio(datos.main.get()); }));
+        pantalla = new TFrmDatosRamos(datos.main->PanelAplicacion);
+        pantalla->FTitulo = "Ramos";
+        pantalla->setGeometry(datos.main->PanelAplicacion->rect());
+        pantalla->show();
+        pantalla->MostrarDatos(1);
+        QTest::qWait(100);
+        ClicReal(pantalla->SpeedButton);
+        ASSERT_TRUE(Esperar([] { return !TFrmDatosRamos::Copias().empty(); })) << "no copy";
+        copia = TFrmDatosRamos::Copias()[0];
+        ASSERT_TRUE(Esperar([&] { return Mapeada(copia) && EnSuSitio(copia); })) << "the copy did not come up";
+        Apartar(copia);
+        LineaElegida(copia);
+        LineaElegida(pantalla);
+    }
+    void TearDown() override
+    {
+        TFrmDatosRamos::LiberarCopias();
+        delete pantalla;
+    }
+
+    static bool Mapeada(QWidget* w)
+    {
+        xcb_get_window_attributes_reply_t* r =
+            xcb_get_window_attributes_reply(X(), xcb_get_window_attributes(X(), Id(w)), nullptr);
+        const bool mapeada = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(r);
+        return mapeada;
+    }
+
+    // The modal window is above the copy in the server's stack and has the keyboard.
+    void EncimaDeLaCopia(QWidget* modal, const std::string& que)
+    {
+        const std::vector<xcb_window_t> pila = Hijos(Raiz());
+        EXPECT_GT(Lugar(pila, Id(modal)), Lugar(pila, Id(copia))) << que << " under the copy";
+        EXPECT_EQ(Foco(), Id(modal)) << que << " has not the keyboard";
+    }
+
+    // `abrir`, done from `desde` (clicked first, so it has the keyboard),
+    // opens a modal window, which a real Escape closes; then `desde` has the
+    // keyboard again, not the root window, which hands each key to the
+    // window under the pointer.
+    void Devuelve(const char* que, QWidget* desde, const std::function<void()>& abrir,
+                  const std::function<void(QWidget*)>& adentro = {})
+    {
+        const std::optional<QPoint> libre = PuntoDescubierto(desde, desde == copia ? std::initializer_list<QWidget*>{}
+                                                                                  : std::initializer_list<QWidget*>{copia});
+        ASSERT_TRUE(libre.has_value());
+        ClicReal(desde, *libre);
+        ASSERT_TRUE(Esperar([&] { return Foco() == Id(desde); })) << "the window clicked has not the keyboard";
+        EnModal(que, abrir, [&](QWidget* modal) {
+            EncimaDeLaCopia(modal, que);
+            if (adentro)
+                adentro(modal);
+        }, ConElTeclado);
+        EXPECT_TRUE(Esperar([&] { return Foco() == Id(desde); }, 5000))
+            << que << " closed: the keyboard is on window " << Foco() << ", not on the window it was opened from ("
+            << Id(desde) << ")";
+    }
+
+    PantallaDatos datos{kFilas};
+    TFrmDatosRamos* pantalla = nullptr;
+    TFrmDatosRamos* copia = nullptr;
+};
+
+} // namespace
+
+TEST_F(SinGestorDeVentanas, AfterADialogClosesTheKeyboardIsBackOnTheWindowItWasOpenedFrom)
+{
+    QWidget* principal = datos.main.get();
+    Devuelve("the main window's chart", principal, [&] { PedirGraficoDeTorta(pantalla); });
+    Devuelve("the copy's chart", copia, [&] { PedirGraficoDeTorta(copia); });
+    Devuelve("the main window's preview", principal, [&] { ClicReal(pantalla->SpeedButton2); }, [&](QWidget* preview) {
+        ASSERT_NE(qobject_cast<QPrintPreviewDialog*>(preview), nullptr) << preview->metaObject()->className();
+        // its page set-up dialog closed, the next Escape closes the preview
+        auto* barra = preview->findChild<QToolBar*>();
+        ASSERT_NE(barra, nullptr);
+        QAction* pagina = barra->actions().at(barra->actions().size() - 2);
+        EnModal("the preview's page set-up dialog", [&] { ClicReal(barra->widgetForAction(pagina)); },
+                [&](QWidget* dialogo) { EncimaDeLaCopia(dialogo, "the preview's page set-up dialog"); }, ConElTeclado);
+        EXPECT_TRUE(Esperar([&] { return Foco() == Id(preview); }, 5000))
+            << "the page set-up dialog closed: the keyboard is on window " << Foco() << ", not on the preview";
+    });
+    ASSERT_TRUE(QFile::remove(datos.dir.filePath("Reportes/08.rep")));
+    Devuelve("the copy's error message", copia, [&] { ClicReal(copia->SpeedButton2); });
 }

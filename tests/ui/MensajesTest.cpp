@@ -1,6 +1,8 @@
 // The window a message box opens over: the window of the widget it is said
-// from, else the modal window up, else the active one. The real box is shown
-// and read (its parent and the window it is transient for), then closed.
+// from, else the modal window up, else the active one, as its transient; on
+// top itself when another window that stays on top could cover it there. The real box is
+// shown and read (its parent, the window it is transient for, its flags), then
+// closed.
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -17,23 +19,37 @@ using namespace veq;
 
 namespace {
 
-// The box that `decir` shows: the window it is transient for, read while it is up.
-QWidget* VentanaDelMensaje(const std::function<void()>& decir)
-{
+// The box that `decir` shows, read while it is up: the window it opens over,
+// the one it is transient for and whether it stays on top itself.
+struct Caja {
     QWidget* sobre = nullptr;
+    QWindow* transitoria = nullptr;
+    bool encima = false;
+};
+Caja VentanaDelMensaje(const std::function<void()>& decir)
+{
+    Caja vista;
     bool visto = false;
     QTimer::singleShot(0, [&] {
         auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!caja)
             return;
         visto = true;
-        sobre = caja->parentWidget();
-        EXPECT_EQ(caja->windowHandle()->transientParent(), sobre ? sobre->windowHandle() : nullptr);
+        vista = {caja->parentWidget(), caja->windowHandle()->transientParent(),
+                 caja->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
         caja->close();
     });
     decir();
     EXPECT_TRUE(visto) << "no message box came up";
-    return sobre;
+    return vista;
+}
+
+// Over `w`, as its transient, not on top itself.
+void SobreLaVentana(const Caja& caja, QWidget* w)
+{
+    EXPECT_EQ(caja.sobre, w);
+    EXPECT_EQ(caja.transitoria, w->windowHandle());
+    EXPECT_FALSE(caja.encima);
 }
 
 } // namespace
@@ -55,20 +71,24 @@ TEST(Mensajes, ABoxOpensOverTheWindowItIsSaidFromOrTheOneTheUserIsIn)
     ASSERT_TRUE(activar(&principal));
 
     // said from a widget: over that widget's window, active or not
-    EXPECT_EQ(VentanaDelMensaje([&] { MessageDlg("de la copia", TMsgDlgType::mtError, mbOK, boton); }), &copia);
-    // said from nowhere in particular: over the active window
+    SobreLaVentana(VentanaDelMensaje([&] { MessageDlg("de la copia", TMsgDlgType::mtError, mbOK, boton); }), &copia);
+    // said from nowhere in particular: over the active window; there, under
+    // the copy, on top itself
     ASSERT_TRUE(activar(&principal));
-    EXPECT_EQ(VentanaDelMensaje([] { ShowException("del guardia"); }), &principal);
+    const Caja delGuardia = VentanaDelMensaje([] { ShowException("del guardia"); });
+    EXPECT_EQ(delGuardia.sobre, &principal);
+    EXPECT_EQ(delGuardia.transitoria, principal.windowHandle());
+    EXPECT_TRUE(delGuardia.encima);
     ASSERT_TRUE(activar(&copia));
-    EXPECT_EQ(VentanaDelMensaje([] { ShowMessage("de nadie"); }), &copia);
+    SobreLaVentana(VentanaDelMensaje([] { ShowMessage("de nadie"); }), &copia);
 
     // from inside a modal window: over it
     QDialog dialogo(&copia);
-    QWidget* sobre = nullptr;
+    Caja enElDialogo;
     QTimer::singleShot(0, [&] {
-        sobre = VentanaDelMensaje([] { MessageBox("en el diálogo", QString(), TMsgDlgType::mtWarning, mbOK); });
+        enElDialogo = VentanaDelMensaje([] { MessageBox("en el diálogo", QString(), TMsgDlgType::mtWarning, mbOK); });
         dialogo.reject();
     });
     dialogo.exec();
-    EXPECT_EQ(sobre, &dialogo);
+    SobreLaVentana(enElDialogo, &dialogo);
 }
