@@ -8,6 +8,7 @@
 // is the server's own (xdotool). Run on Xvfb, with openbox or without, by
 // tests/common/ConGestorDeVentanas.sh.
 #include "PantallaDatos.h"
+#include "tests/common/VentanasX.h"
 
 #include "components/Balloon.h"
 #include "platform/ui/Image.h"
@@ -53,49 +54,18 @@ insert into ramos values (1, 1, 2, 2, 'Directas', 7);
 insert into ramos values (1, 1, 3, 2, 'Cedidas', 3);
 )SQL";
 
-xcb_connection_t* X() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
-
-xcb_window_t Raiz() { return xcb_setup_roots_iterator(xcb_get_setup(X())).data->root; }
-
-xcb_atom_t Atomo(const char* nombre)
-{
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(X(), xcb_intern_atom(X(), 0, uint16_t(strlen(nombre)), nombre), nullptr);
-    const xcb_atom_t atomo = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(r);
-    return atomo;
-}
-
-// A property of windows of the root: the window manager's lists.
-std::vector<xcb_window_t> VentanasDe(const char* propiedad)
-{
-    std::vector<xcb_window_t> out;
-    xcb_get_property_reply_t* r = xcb_get_property_reply(
-        X(), xcb_get_property(X(), 0, Raiz(), Atomo(propiedad), XCB_ATOM_WINDOW, 0, 1024), nullptr);
-    if (r) {
-        const auto* v = static_cast<const xcb_window_t*>(xcb_get_property_value(r));
-        out.assign(v, v + xcb_get_property_value_length(r) / 4);
-        free(r);
-    }
-    return out;
-}
+using veq::test::Activa;
+using veq::test::Atomo;
+using veq::test::Esperar;
+using veq::test::Foco;
+using veq::test::Id;
+using veq::test::Raiz;
+using veq::test::VentanasDe;
+using veq::test::X;
+using veq::test::Xdotool;
 
 // The managed windows, bottom to top.
 std::vector<xcb_window_t> Pila() { return VentanasDe("_NET_CLIENT_LIST_STACKING"); }
-
-xcb_window_t Activa()
-{
-    const std::vector<xcb_window_t> v = VentanasDe("_NET_ACTIVE_WINDOW");
-    return v.empty() ? 0 : v[0];
-}
-
-xcb_window_t Foco()
-{
-    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(X(), xcb_get_input_focus(X()), nullptr);
-    const xcb_window_t foco = r ? r->focus : 0;
-    free(r);
-    return foco;
-}
 
 // Children of a window, bottom to top, and its parent.
 std::vector<xcb_window_t> Hijos(xcb_window_t w, xcb_window_t* padre = nullptr)
@@ -123,20 +93,12 @@ xcb_window_t Marco(xcb_window_t w)
     }
 }
 
-xcb_window_t Id(QWidget* w) { return xcb_window_t(w->winId()); }
-
 // Index in `pila`, -1 when absent.
 int Lugar(const std::vector<xcb_window_t>& pila, xcb_window_t w)
 {
     const auto i = std::find(pila.begin(), pila.end(), w);
     return i == pila.end() ? -1 : int(i - pila.begin());
 }
-
-// Events handled until `listo` holds.
-bool Esperar(const std::function<bool()>& listo, int ms = 10000) { return QTest::qWaitFor(listo, ms); }
-
-// Input from the X server, as the user gives it.
-void Xdotool(const QStringList& argumentos) { ASSERT_EQ(QProcess::execute("xdotool", argumentos), 0) << argumentos.join(' ').toStdString(); }
 
 void ClicReal(QWidget* w, QPoint p = QPoint(-1, -1))
 {
