@@ -17,7 +17,7 @@ using namespace veq;
 using namespace veq::test;
 
 namespace {
-QString Leer(const QString& ruta)
+QString LeerTexto(const QString& ruta)
 {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -52,7 +52,7 @@ TEST(Conversor, CachesByPathSizeAndTimeAndConvertsAChangedFileAnew)
     const Huella antes = HuellaDe(doc);
 
     const QString html = Conversor().Convertir(doc, TFormatoDoc::Html);
-    EXPECT_TRUE(Leer(html).contains(QString::fromUtf8("Actividad de control"))) << html.toStdString();
+    EXPECT_TRUE(LeerTexto(html).contains(QString::fromUtf8("Actividad de control"))) << html.toStdString();
     EXPECT_TRUE(html.startsWith(CarpetaConversor() + "/documentos/"));
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(CarpetaConversor()).constData(), &st), 0);
@@ -67,7 +67,7 @@ TEST(Conversor, CachesByPathSizeAndTimeAndConvertsAChangedFileAnew)
 
     // a name that begins like an option is still only a file
     const QString opcion = CopiarMuestra("Memoria_Anual.doc", dir.path(), "-headless.doc");
-    EXPECT_TRUE(Leer(Conversor().Convertir(opcion, TFormatoDoc::Html)).contains("Actividad de control"));
+    EXPECT_TRUE(LeerTexto(Conversor().Convertir(opcion, TFormatoDoc::Html)).contains("Actividad de control"));
 
     // changed: converted anew
     EXPECT_TRUE(HuellaDe(doc) == antes);
@@ -75,7 +75,7 @@ TEST(Conversor, CachesByPathSizeAndTimeAndConvertsAChangedFileAnew)
     CopiarMuestra("Guia_del_Asegurado.doc", dir.path(), QFileInfo(doc).fileName());
     const QString otro = Conversor().Convertir(doc, TFormatoDoc::Html);
     EXPECT_NE(otro, html);
-    EXPECT_TRUE(Leer(otro).contains(QString::fromUtf8("Guía del Asegurado")));
+    EXPECT_TRUE(LeerTexto(otro).contains(QString::fromUtf8("Guía del Asegurado")));
 
     // the source of the first conversion was never touched
     const QString fuente = CopiarMuestra("Reglamento_General.doc", dir.path(), "fuente.doc");
@@ -190,7 +190,7 @@ TEST(Conversor, WithoutAWarmOfficeEachDocumentRunsLibreOfficeOnce)
     a.Carpeta = dir.filePath("conv");
     a.Caliente = false;
     una.Configurar(a);
-    EXPECT_TRUE(Leer(una.Convertir(doc, TFormatoDoc::Html)).contains("Si ocurre un siniestro"));
+    EXPECT_TRUE(LeerTexto(una.Convertir(doc, TFormatoDoc::Html)).contains("Si ocurre un siniestro"));
     EXPECT_EQ(una.PidOficina(), 0);
     EXPECT_TRUE(HuellaDe(doc) == antes);
 }
@@ -337,7 +337,7 @@ TEST(Conversor, ACacheThatCannotBeUsedIsLeftAloneAndTheDocumentIsShownAllTheSame
         Escribir(plantado, "<p>plantado</p>");
         const QStringList antes = QDir(ajena).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         const QString html = conversor.Convertir(doc, TFormatoDoc::Html);
-        EXPECT_TRUE(Leer(html).contains("Actividad de control")) << Leer(html).toStdString();
+        EXPECT_TRUE(LeerTexto(html).contains("Actividad de control")) << LeerTexto(html).toStdString();
         EXPECT_TRUE(html.startsWith(reserva + "/documentos/")) << html.toStdString();
         struct stat st {};
         ASSERT_EQ(::lstat(QFile::encodeName(reserva).constData(), &st), 0);
@@ -365,12 +365,12 @@ TEST(Conversor, ACacheThatCannotBeUsedIsLeftAloneAndTheDocumentIsShownAllTheSame
         const QString plantado = abierta + "/documentos/" + QFileInfo(conversor.RutaCache(doc, TFormatoDoc::Html)).fileName();
         Escribir(plantado, "<p>plantado</p>");
         const QString html = conversor.Convertir(doc, TFormatoDoc::Html);
-        EXPECT_TRUE(Leer(html).contains("Actividad de control")) << Leer(html).toStdString();
+        EXPECT_TRUE(LeerTexto(html).contains("Actividad de control")) << LeerTexto(html).toStdString();
         EXPECT_TRUE(html.startsWith(reserva + "/documentos/")) << html.toStdString();
         struct stat st {};
         ASSERT_EQ(::lstat(QFile::encodeName(abierta).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0777u);
-        EXPECT_EQ(Leer(plantado), "<p>plantado</p>");
+        EXPECT_EQ(LeerTexto(plantado), "<p>plantado</p>");
     }
 
     // neither the cache nor the reserve: the error names the document, the
@@ -401,9 +401,9 @@ TEST(Conversor, ACacheThatCannotBeUsedIsLeftAloneAndTheDocumentIsShownAllTheSame
     Escribir(ajena + "/plantado.html", "<p>plantado</p>");
     ASSERT_TRUE(QFile::link(ajena + "/plantado.html", cache));
     const QString html = conversor.Convertir(doc, TFormatoDoc::Html);
-    EXPECT_TRUE(Leer(html).contains("Actividad de control")) << Leer(html).toStdString();
+    EXPECT_TRUE(LeerTexto(html).contains("Actividad de control")) << LeerTexto(html).toStdString();
     EXPECT_FALSE(QFileInfo(html).isSymLink());
-    EXPECT_EQ(Leer(ajena + "/plantado.html"), "<p>plantado</p>");
+    EXPECT_EQ(LeerTexto(ajena + "/plantado.html"), "<p>plantado</p>");
 }
 
 TEST(Conversor, TheOfficesTemporaryFilesLiveInAFolderOfTheViewersThatGoesWithIt)
