@@ -23,19 +23,6 @@ QString LeerTexto(const QString& ruta)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// Starts the warm office and waits for it to answer (a new profile is slow).
-::testing::AssertionResult Calentado(TConversor& conversor)
-{
-    conversor.Calentar();
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!conversor.Caliente() && reloj.elapsed() < 120000)
-        QTest::qWait(50);
-    if (conversor.Caliente())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << conversor.ErrorOficina().toStdString();
-}
-
 void Escribir(const QString& ruta, const QByteArray& bytes)
 {
     QFile f(ruta);

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace veq::test {
@@ -44,5 +45,17 @@ public:
 };
 const auto* kEntorno = ::testing::AddGlobalTestEnvironment(new TConversorCompartido);
 } // namespace
+
+::testing::AssertionResult Calentado(TConversor& conversor)
+{
+    conversor.Calentar();
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!conversor.Caliente() && reloj.elapsed() < 120000)
+        QTest::qWait(50);
+    if (conversor.Caliente())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << conversor.ErrorOficina().toStdString();
+}
 
 } // namespace veq::test

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <gtest/gtest.h>
+
+namespace veq { class TConversor; }
 
 namespace veq::test {
 // A folder of the binary's own for the converter (profiles kept between runs,
@@ -22,4 +25,8 @@ struct Huella {
     bool operator==(const Huella& o) const { return bytes == o.bytes && mtime == o.mtime; }
 };
 Huella HuellaDe(const QString& ruta);
+
+// Starts the warm office and waits for it to answer (a new profile is slow);
+// a failure carries the office's error.
+::testing::AssertionResult Calentado(TConversor& conversor);
 } // namespace veq::test

@@ -9,7 +9,6 @@
 #include "tests/docs/DocsEnv.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -135,12 +134,7 @@ TEST(Entrega, TheOfficeMakesNothingOthersMayWriteAndOnlyItsUserReachesItsPipe)
     a.Carpeta = dir.filePath("conv");
     a.Modulo = ModuloOficina();
     conversor.Configurar(a);
-    conversor.Calentar();
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!conversor.Caliente() && reloj.elapsed() < 120000)
-        QTest::qWait(50);
-    ASSERT_TRUE(conversor.Caliente()) << conversor.ErrorOficina().toStdString();
+    ASSERT_TRUE(Calentado(conversor));
     const qint64 pid = conversor.PidOficina();
     QString mascara, tuberia;
     for (const QByteArray& l : Leer(QStringLiteral("/proc/%1/status").arg(pid)).split('\n'))
