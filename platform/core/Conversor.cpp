@@ -235,10 +235,14 @@ void CopiarFuente(const QString& origen, const QString& copia)
         throw EFOpenError(NoSePuedeAbrirArchivo(origen));
     const QByteArray ruta = QFile::encodeName(copia);
     int fd = ::open(ruta.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    auto fallo = [&](int codigo) {
+    // a copy that is not whole goes
+    auto quitar = [&] {
         if (fd >= 0)
             ::close(fd);
         ::unlink(ruta.constData());
+    };
+    auto fallo = [&](int codigo) {
+        quitar();
         return EConversionError(
             QStringLiteral("No se puede escribir la copia de trabajo \"%1\". %2").arg(copia, MotivoSistema(codigo)));
     };
@@ -247,8 +251,7 @@ void CopiarFuente(const QString& origen, const QString& copia)
     while (!fuente.atEnd()) {
         const QByteArray bloque = fuente.read(1 << 20);
         if (bloque.isEmpty() && fuente.error() != QFileDevice::NoError) {
-            ::close(fd);
-            ::unlink(ruta.constData());
+            quitar();
             throw EFOpenError(QStringLiteral("No se puede leer el archivo \"%1\".").arg(origen));
         }
         for (qsizetype hecho = 0; hecho < bloque.size();) {
